@@ -1,0 +1,3 @@
+#pragma once
+// Favour-gift stacks are part of the item definition tree.
+#include "Classes/Data/Items/DT_Item.h"

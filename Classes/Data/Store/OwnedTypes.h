@@ -1,0 +1,23 @@
+#pragma once
+// Every record and owned-object class the game data holds, for the game data's own sources (the
+// public header only declares them).
+#include "Classes/Data/Heroes/ActorObj.h"
+#include "Classes/Data/Heroes/DataSoul.h"
+#include "Classes/Data/Heroes/DataStar.h"
+#include "Classes/Data/Heroes/MainActorObj.h"
+#include "Classes/Data/Items/BaowuObj.h"
+#include "Classes/Data/Items/DT_Item.h"
+#include "Classes/Data/Items/EMGuoshiObj.h"
+#include "Classes/Data/Items/EquipObj.h"
+#include "Classes/Data/Items/GemObj.h"
+#include "Classes/Data/Items/ShizhuangObj.h"
+#include "Classes/Data/Items/YuansuObj.h"
+#include "Classes/Data/Items/ZhuangshiObj.h"
+#include "Classes/Data/Items/ZuoqiObj.h"
+#include "Classes/Data/Pets/DT_Pet.h"
+#include "Classes/Data/Pets/PetObj.h"
+#include "Classes/Data/Records/DT_Actor.h"
+#include "Classes/Data/Records/DT_Monster.h"
+#include "Classes/Data/Records/DT_Skill.h"
+#include "Classes/Data/Records/DT_task.h"
+#include "Classes/Data/Records/DT_zhenxing.h"

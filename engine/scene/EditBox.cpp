@@ -1,0 +1,112 @@
+#include "engine/scene/EditBox.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Touch.h"
+
+namespace vorlan {
+
+namespace {
+constexpr float kPadding = 6;  // design units between the box's edge and its text
+}
+
+EditBox::EditBox(Size size, const std::string& background) {
+    setAnchor({0.5f, 0.5f});
+    setContentSize(size);
+    if (!background.empty()) {
+        auto bg = Scale9Sprite::create(background, 8);
+        bg->setContentSize(size);
+        bg->setAnchor({0, 0});
+        addChild(bg, -1);
+    }
+    auto label = Label::create("", "Arial", size.height * 0.6f);
+    label->setAnchor({0, 0.5f});
+    label->setPosition(kPadding, size.height / 2);
+    label_ = addChild(label);
+    TouchListener* l = addTouchListener(true);
+    l->onBegan = [this](const Touch& t) { return hitTest(t.location); };
+    l->onEnded = [this](const Touch& t) {
+        if (hitTest(t.location)) beginEditing();
+    };
+}
+
+EditBox::~EditBox() = default;
+
+Ptr<EditBox> EditBox::create(Size size, const std::string& background) {
+    return makeNode<EditBox>(size, background);
+}
+
+void EditBox::setText(const std::string& text) {
+    text_ = maxLength_ > 0 ? utf8::prefix(text, static_cast<std::size_t>(maxLength_)) : text;
+    refresh();
+}
+
+void EditBox::setPlaceholder(const std::string& text) {
+    placeholder_ = text;
+    refresh();
+}
+
+void EditBox::setFont(const std::string& font, float size) {
+    label_->setFont(font, size);
+    refresh();
+}
+
+void EditBox::setFontColor(Color3B c) {
+    fontColor_ = c;
+    refresh();
+}
+
+bool EditBox::editing() const {
+    return Director::shared().editing() == this;
+}
+
+void EditBox::beginEditing() {
+    if (editing() || !running()) return;
+    Ptr<Node> keep(this);
+    Director::shared().beginEditing(this);
+    if (delegate_) delegate_->editingBegan(*this);
+}
+
+void EditBox::insert(std::string_view utf8Text) {
+    composing_.clear();
+    std::string joined = text_ + std::string(utf8Text);
+    // Line breaks end editing rather than enter the text.
+    std::erase(joined, '\n');
+    std::erase(joined, '\r');
+    std::string before = text_;
+    text_ = maxLength_ > 0 ? utf8::prefix(joined, static_cast<std::size_t>(maxLength_)) : joined;
+    refresh();
+    if (text_ != before && delegate_) delegate_->textChanged(*this, text_);
+}
+
+void EditBox::compose(std::string_view utf8Text) {
+    composing_ = std::string(utf8Text);
+    refresh();
+}
+
+void EditBox::backspace() {
+    if (!composing_.empty()) return;  // the input method edits its own text
+    auto codes = utf8::decode(text_);
+    if (codes.empty()) return;
+    codes.pop_back();
+    text_ = utf8::encode(codes);
+    refresh();
+    if (delegate_) delegate_->textChanged(*this, text_);
+}
+
+void EditBox::returned() {
+    composing_.clear();
+    refresh();
+    if (delegate_) delegate_->editingReturned(*this);
+}
+
+void EditBox::onExit() {
+    if (editing()) Director::shared().endEditing();
+}
+
+void EditBox::refresh() {
+    bool empty = text_.empty() && composing_.empty();
+    label_->setText(empty ? placeholder_ : text_ + composing_);
+    label_->setColor(empty ? Color3B{160, 160, 160} : fontColor_);
+}
+
+}  // namespace vorlan

@@ -1,0 +1,16 @@
+#pragma once
+// Everything a screen uses of the scene, in one include.
+#include "engine/base/Notifications.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Caches.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/EditBox.h"
+#include "engine/scene/Http.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ScrollView.h"
+#include "engine/scene/Skeleton.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Touch.h"

@@ -1,0 +1,234 @@
+#include "engine/desktop/HttpClient.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+using namespace vorlan;
+using namespace vorlan::desktop;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A one-connection-at-a-time HTTP server on 127.0.0.1 that reads a request and answers with a fixed
+// reply, or never answers at all when the reply is empty.
+class LoopbackServer {
+  public:
+    explicit LoopbackServer(std::string reply) : reply_(std::move(reply)) {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener_, 4);
+        socklen_t length = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~LoopbackServer() {
+        stop_ = true;
+        thread_.join();
+        close(listener_);
+    }
+    std::string url(const std::string& path = "/3023/time/time") const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    std::string lastRequest() {
+        std::lock_guard lock(mutex_);
+        return request_;
+    }
+
+  private:
+    bool waitReadable(int fd) {
+        while (!stop_) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 20) > 0) return true;
+        }
+        return false;
+    }
+    void serve() {
+        while (waitReadable(listener_)) {
+            int connection = accept(listener_, nullptr, nullptr);
+            if (connection < 0) continue;
+            std::string text;
+            char buffer[4096];
+            while (text.find("\r\n\r\n") == std::string::npos && waitReadable(connection)) {
+                ssize_t n = read(connection, buffer, sizeof buffer);
+                if (n <= 0) break;
+                text.append(buffer, static_cast<size_t>(n));
+            }
+            {
+                std::lock_guard lock(mutex_);
+                request_ = text;
+            }
+            if (reply_.empty()) {
+                while (!stop_) std::this_thread::sleep_for(10ms);  // holds the line open, silent
+            } else {
+                (void)!write(connection, reply_.data(), reply_.size());
+            }
+            close(connection);
+        }
+    }
+
+    std::string reply_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::string request_;
+    std::thread thread_;
+};
+
+std::string reply(int status, const std::string& body) {
+    return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// Pumps deliveries the way the main loop does until the one answer arrives.
+std::optional<HttpResponse> fetch(HttpClient& client, HttpRequest request, std::chrono::seconds wait = 10s) {
+    std::optional<HttpResponse> got;
+    const auto callerThread = std::this_thread::get_id();
+    client.get(std::move(request), [&](const HttpResponse& response) {
+        EXPECT_EQ(std::this_thread::get_id(), callerThread);
+        got = response;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (!got && std::chrono::steady_clock::now() < deadline) {
+        client.deliver();
+        std::this_thread::sleep_for(2ms);
+    }
+    return got;
+}
+
+int closedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);  // bound but never listening: connections are refused
+    return ntohs(address.sin_port);
+}
+
+}  // namespace
+
+TEST(HttpClient, AnswerArrivesOnCallerThreadWithHeaderSent) {
+    LoopbackServer server(reply(200, R"({"stime":1490000000})"));
+    HttpClient client;
+    auto response = fetch(client, {server.url(), {"apikey:0123456789abcdef0123456789abcdef"}});
+    ASSERT_TRUE(response);
+    EXPECT_TRUE(response->succeeded());
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(response->body, R"({"stime":1490000000})");
+    const std::string sent = server.lastRequest();
+    EXPECT_TRUE(sent.starts_with("GET /3023/time/time HTTP/1.1\r\n")) << sent;
+    EXPECT_NE(sent.find("\r\napikey:0123456789abcdef0123456789abcdef\r\n"), std::string::npos) << sent;
+    EXPECT_EQ(client.pending(), 0);
+}
+
+TEST(HttpClient, ErrorStatusIsNotSuccess) {
+    for (int status : {404, 500, 302}) {
+        LoopbackServer server(reply(status, "nope"));
+        HttpClient client;
+        auto response = fetch(client, {server.url(), {}});
+        ASSERT_TRUE(response) << status;
+        EXPECT_FALSE(response->succeeded()) << status;
+        EXPECT_EQ(response->outcome, HttpOutcome::ErrorStatus) << status;
+        EXPECT_EQ(response->status, status);
+    }
+}
+
+TEST(HttpClient, RefusedConnectionFails) {
+    HttpClient client;
+    auto response = fetch(client, {"http://127.0.0.1:" + std::to_string(closedPort()) + "/", {}});
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->outcome, HttpOutcome::Failed);
+    EXPECT_FALSE(response->error.empty());
+}
+
+TEST(HttpClient, SilentServerTimesOutWithoutStallingTheCaller) {
+    LoopbackServer server("");
+    HttpClient client;
+    const auto before = std::chrono::steady_clock::now();
+    bool answered = false;
+    client.get({server.url(), {}, 300ms}, [&](const HttpResponse&) { answered = true; });
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms);  // get() returns at once
+    EXPECT_EQ(client.deliver(), 0);
+    EXPECT_FALSE(answered);
+    auto response = fetch(client, {server.url(), {}, 300ms});
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->outcome, HttpOutcome::TimedOut);
+}
+
+TEST(HttpClient, ShutdownAbortsATransferThatNeverEnds) {
+    LoopbackServer server("");
+    bool answered = false;
+    auto client = std::make_unique<HttpClient>();
+    client->get({server.url(), {}, std::chrono::minutes(5)}, [&](const HttpResponse&) { answered = true; });
+    std::this_thread::sleep_for(100ms);  // the request is on the wire
+    const auto before = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
+    EXPECT_FALSE(answered);
+}
+
+TEST(HttpClient, OversizedAnswerIsCutOff) {
+    const std::string big(5000, 'x');
+    LoopbackServer announced(reply(200, big));
+    // The same body without a length header, so only the running count can catch it.
+    LoopbackServer streamed("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big);
+    HttpClient client;
+    for (LoopbackServer* server : {&announced, &streamed}) {
+        auto response = fetch(client, {server->url(), {}, 5s, 1000});
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->outcome, HttpOutcome::TooLarge);
+        EXPECT_TRUE(response->body.empty());
+    }
+    auto fits = fetch(client, {announced.url(), {}, 5s, big.size()});
+    ASSERT_TRUE(fits);
+    EXPECT_TRUE(fits->succeeded());
+}
+
+TEST(HttpClient, UnsafeRequestsAreRefusedWithoutSending) {
+    HttpClient client;
+    for (const HttpRequest& request :
+         {HttpRequest{"file:///etc/passwd", {}}, HttpRequest{"ftp://127.0.0.1/", {}},
+          HttpRequest{"http://127.0.0.1:1/", {"apikey:1\r\nHost: elsewhere"}}}) {
+        auto response = fetch(client, request);
+        ASSERT_TRUE(response) << request.url;
+        EXPECT_EQ(response->outcome, HttpOutcome::Failed) << request.url;
+    }
+}
+
+TEST(HttpClient, CancelledHandlerIsNeverCalledAndHandlersMayChain) {
+    LoopbackServer server(reply(200, "ok"));
+    HttpClient client;
+    bool cancelledCalled = false;
+    auto id = client.get({server.url(), {}}, [&](const HttpResponse&) { cancelledCalled = true; });
+    client.cancel(id);
+    int chained = 0;
+    client.get({server.url(), {}}, [&](const HttpResponse&) {
+        client.get({server.url(), {}},
+                   [&](const HttpResponse& second) { chained = second.succeeded() ? 2 : -1; });
+        chained = 1;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (chained != 2 && std::chrono::steady_clock::now() < deadline) {
+        client.deliver();
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_EQ(chained, 2);
+    EXPECT_FALSE(cancelledCalled);
+}

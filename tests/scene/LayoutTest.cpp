@@ -1,0 +1,240 @@
+#include "SceneFixture.h"
+
+namespace vorlan::testing {
+namespace {
+
+// A screen as the game writes one: members and handlers in one table.
+class Box : public Layer {
+  public:
+    Label* lb_title = nullptr;
+    Sprite* sp_bg = nullptr;
+    Sprite* sp_wrong = nullptr;  // the layout has a label by this name
+    Node* nd_missing = nullptr;
+    MenuItem* mi_sure = nullptr;
+    int sure = 0;
+    Node* sender = nullptr;
+
+    void cb_sure(Node* s) {
+        ++sure;
+        sender = s;
+    }
+    void cb_close(Node*) { removeFromParent(); }
+
+    static LayoutTable<Box> layout() {
+        return {
+            {"lb_title", &Box::lb_title},     {"sp_bg", &Box::sp_bg},     {"sp_wrong", &Box::sp_wrong},
+            {"nd_missing", &Box::nd_missing}, {"mi_sure", &Box::mi_sure}, {"cb_sure", &Box::cb_sure},
+            {"cb_close", &Box::cb_close},
+        };
+    }
+};
+
+const char* kBox = R"({
+  "type": "Layer", "class": "Box", "size": [400, 300], "position": [10, 20],
+  "children": [
+    {"type": "Sprite", "name": "sp_bg", "file": "bg.png", "position": [200, 150]},
+    {"type": "Label", "name": "lb_title", "text": "提示", "fontSize": 24, "position": [200, 280], "color": [255, 220, 0]},
+    {"type": "Label", "name": "sp_wrong", "text": "x"},
+    {"type": "Menu", "children": [
+      {"type": "MenuItem", "name": "mi_sure", "normal": "btn.png", "position": [100, 50], "handler": "cb_sure"},
+      {"type": "MenuItem", "normal": "btn.png", "position": [300, 50], "handler": "cb_close"},
+      {"type": "MenuItem", "normal": "btn.png", "position": [100, 150], "handler": "cb_unknown"},
+      {"type": "MenuItem", "normal": "btn.png", "position": [300, 150], "handler": "cb_sure", "target": "owner"}
+    ]}
+  ]
+})";
+
+class LayoutTest : public SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        renderer.addImage("bg.png", 400, 300);
+        renderer.addImage("btn.png", 80, 40);
+        write("ccb/Box.json", kBox);
+    }
+    // The box shifted by its position (10, 20).
+    void press(Vec2 inBox) { tap(inBox + Vec2{10, 20}); }
+};
+
+TEST_F(LayoutTest, BindsMembersAndHandlersOfTheScreenClass) {
+    auto box = scene->addChild(createLayout<Box>("Box"));
+    ASSERT_NE(box->lb_title, nullptr);
+    ASSERT_NE(box->sp_bg, nullptr);
+    EXPECT_EQ(box->lb_title->text(), "提示");
+    EXPECT_EQ(box->lb_title->color(), (Color3B{255, 220, 0}));
+    EXPECT_EQ(box->position(), (Vec2{10, 20}));
+    EXPECT_EQ(box->contentSize(), (Size{400, 300}));
+    EXPECT_EQ(box->nd_missing, nullptr);  // not in the layout: quietly null
+    press({100, 50});
+    EXPECT_EQ(box->sure, 1);
+    EXPECT_EQ(box->sender, box->mi_sure);
+    press({100, 150});  // an unknown handler does nothing
+    press({300, 150});  // a handler aimed at another target does nothing
+    EXPECT_EQ(box->sure, 1);
+    press({300, 50});  // closes itself from its own menu
+    frame();
+    EXPECT_TRUE(scene->children().empty());
+    expectedFaults = 1;  // sp_wrong, below
+}
+
+TEST_F(LayoutTest, MemberOfAnotherTypeIsNullAndLoggedOnceNamingThePlace) {
+    std::vector<std::string> lines;
+    auto old = log::setListener([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Assertion) lines.push_back(text);
+    });
+    auto box = createLayout<Box>("Box");
+    log::setListener(old);
+    EXPECT_EQ(box->sp_wrong, nullptr);
+    expectedFaults = 1;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("sp_wrong"), std::string::npos);
+    EXPECT_NE(lines[0].find("LayoutTest.cpp function:"), std::string::npos);
+    EXPECT_NE(lines[0].find("line:"), std::string::npos);
+}
+
+TEST_F(LayoutTest, ParsedOnceAndBuiltAfreshForEachCall) {
+    auto a = createLayout<Box>("Box");
+    write("ccb/Box.json", "not json any more");  // a second read would fail: the parse is kept
+    auto b = createLayout<Box>("Box");
+    EXPECT_NE(a->lb_title, b->lb_title);
+    a->lb_title->setText("一");
+    EXPECT_EQ(b->lb_title->text(), "提示");
+    b = nullptr;
+    frame();
+    EXPECT_EQ(a->lb_title->text(), "一");
+    // A plain build binds nothing but still has the tree.
+    auto plain = createLayout("Box");
+    EXPECT_EQ(plain->children().size(), 4u);
+    expectedFaults = 2;
+}
+
+TEST_F(LayoutTest, LayoutNeverAddedDiesAtTheEndOfTheFrame) {
+    std::weak_ptr<void> watch = createLayout<Box>("Box")->watch();
+    EXPECT_FALSE(watch.expired());
+    frame();
+    EXPECT_TRUE(watch.expired());
+    expectedFaults = 1;
+}
+
+using LayoutDeathTest = LayoutTest;
+
+TEST_F(LayoutDeathTest, MissingOrMalformedLayoutEndsTheProgramNamingTheFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    write("ccb/Broken.json", R"({"type": "Layer", "children": [{"type": "Sprite", "position": "left"}]})");
+    write("ccb/NotJson.json", "{\"type\": ");
+    write("ccb/Strange.json", R"({"type": "Gizmo"})");
+    EXPECT_EXIT(createLayout("Nowhere"), ::testing::ExitedWithCode(EXIT_FAILURE), "ccb/Nowhere.json");
+    EXPECT_EXIT(createLayout("Broken"), ::testing::ExitedWithCode(EXIT_FAILURE), "ccb/Broken.json.*position");
+    EXPECT_EXIT(createLayout("NotJson"), ::testing::ExitedWithCode(EXIT_FAILURE), "ccb/NotJson.json");
+    EXPECT_EXIT(createLayout("Strange"), ::testing::ExitedWithCode(EXIT_FAILURE), "ccb/Strange.json.*Gizmo");
+}
+
+class CacheTest : public SceneTest {};
+
+TEST_F(CacheTest, AtlasFramesByNameAndDamagedAtlasesDoNotCrash) {
+    renderer.addImage("ui/item.png", 256, 256);
+    write("ui/item.atlas", R"({"picture": "item.png", "frames": {
+        "goods_quality_1.png": [0, 0, 80, 80], "goods_quality_2.png": [80, 0, 80, 80], "bad.png": [1, 2]}})");
+    EXPECT_TRUE(SpriteFrameCache::shared().addAtlas("ui/item.plist"));  // the older name finds ours
+    auto frame = SpriteFrameCache::shared().find("goods_quality_2.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->rect, (PixelRect{80, 0, 80, 80}));
+    EXPECT_FALSE(SpriteFrameCache::shared().has("bad.png"));
+    auto sprite = scene->addChild(Sprite::createWithFrame("goods_quality_1.png"));
+    EXPECT_EQ(sprite->contentSize(), (Size{80, 80}));
+
+    write("ui/broken.atlas", R"({"frames": 3})");
+    write("ui/garbage.atlas", "[[[[");
+    EXPECT_FALSE(SpriteFrameCache::shared().addAtlas("ui/broken.atlas"));
+    EXPECT_FALSE(SpriteFrameCache::shared().addAtlas("ui/garbage.atlas"));
+    EXPECT_FALSE(SpriteFrameCache::shared().addAtlas("ui/absent-atlas.atlas"));
+    SpriteFrameCache::shared().removeAtlas("ui/item.plist");
+    EXPECT_FALSE(SpriteFrameCache::shared().has("goods_quality_1.png"));
+    expectedFaults = 1;  // the absent one
+}
+
+TEST_F(CacheTest, UnusedPicturesCanBeDropped) {
+    renderer.addImage("a.png", 4, 4);
+    auto sprite = Sprite::create("a.png");
+    EXPECT_EQ(renderer.texturesHeld(), 1);
+    TextureCache::shared().removeUnused();
+    EXPECT_EQ(renderer.texturesHeld(), 1);  // the sprite still shows it
+    sprite = nullptr;
+    frame();
+    TextureCache::shared().removeUnused();
+    EXPECT_EQ(renderer.texturesHeld(), 0);
+}
+
+TEST_F(CacheTest, BitmapFontLabelPlacesGlyphs) {
+    renderer.addImage("fight/Blood_number.png", 128, 32);
+    write("fight/Blood_number.fnt", R"({"picture": "Blood_number.png", "lineHeight": 30, "glyphs": {
+        "1": [0, 0, 20, 30, 0, 0, 18], "2": [20, 0, 20, 30, 1, 0, 18]}})");
+    auto label = scene->addChild(Label::createBitmap("121", "fight/Blood_number.fnt"));
+    EXPECT_EQ(label->contentSize(), (Size{54, 30}));
+    frame();
+    auto glyphs = renderer.find(files::resourcePath("fight/Blood_number.png"));
+    ASSERT_EQ(glyphs.size(), 3u);
+    EXPECT_EQ(glyphs[1].source, (PixelRect{20, 0, 20, 30}));
+    EXPECT_NEAR(glyphs[1].target.x - glyphs[0].target.x, 19, 1e-3);
+    auto missing = Label::createBitmap("1", "fight/none-such.fnt");
+    EXPECT_EQ(missing->contentSize().width, 0);
+    expectedFaults = 1;
+}
+
+TEST_F(CacheTest, SkeletonPlaysItsLoopOnTheSceneClock) {
+    renderer.addImage("skeleton/loading.png", 64, 64);
+    write("skeleton/loading.atlas", R"({"picture": "loading.png", "frames": {"ring.png": [0, 0, 64, 64]}})");
+    write("skeleton/loading.json", R"({
+        "bones": [{"name": "root"}, {"name": "ring", "parent": "root", "y": 10}],
+        "slots": [{"bone": "ring", "frame": "ring.png"}],
+        "animations": {"loading": {"duration": 1, "bones": {"ring": {"rotate": [[0, 0], [1, 360]]}}}}})");
+    auto spinner = scene->addChild(SkeletonNode::create("skeleton/loading.json", "skeleton/loading.atlas"));
+    ASSERT_TRUE(spinner->loaded());
+    EXPECT_TRUE(spinner->setAnimation(0, "loading", true));
+    EXPECT_FALSE(spinner->setAnimation(0, "dance", true));
+    director().stepSeconds(0.25);
+    Node* ring = spinner->children().at(0)->children().at(0);
+    EXPECT_NEAR(ring->rotation(), 90, 1);
+    EXPECT_EQ(ring->positionY(), 10);
+    director().stepSeconds(1.0);
+    EXPECT_NEAR(ring->rotation(), 90, 1);  // looped
+    frame();
+    EXPECT_EQ(renderer.find(files::resourcePath("skeleton/loading.png")).size(), 1u);
+    auto none = SkeletonNode::create("skeleton/absent.json", "skeleton/absent.atlas");
+    EXPECT_FALSE(none->loaded());
+    expectedFaults = 2;
+}
+
+class HostTest : public SceneTest {};
+
+TEST_F(HostTest, HttpAnswersOnTheMainThreadInALaterFrameAndOnlyToALivingOwner) {
+    platform.answer = [](const HttpRequest& r) {
+        HttpResponse a;
+        a.outcome = HttpOutcome::Answered;
+        a.status = 200;
+        a.body = r.url;
+        return a;
+    };
+    auto page = scene->addChild(Node::create());
+    std::string got;
+    httpGet(page, {"http://time.local/now", {"apikey:x"}}, [&](const HttpResponse& r) { got = r.body; });
+    EXPECT_TRUE(got.empty());
+    frame();
+    EXPECT_EQ(got, "http://time.local/now");
+
+    // The page closes from its own button before the answer comes: the answer finds no one.
+    int late = 0;
+    page->setContentSize({100, 100});
+    page->addTouchListener(true)->onBegan = [page](const Touch&) {
+        page->removeFromParent();
+        return true;
+    };
+    httpGet(page, {"http://time.local/again", {}}, [&](const HttpResponse&) { ++late; });
+    tap({50, 50});
+    frame(2);
+    EXPECT_EQ(late, 0);
+    EXPECT_EQ(platform.pendingHttp(), 0);
+}
+
+}  // namespace
+}  // namespace vorlan::testing

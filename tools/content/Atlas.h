@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/content/Image.h"
+
+namespace vorlan::content {
+
+// One picture to place on an atlas under its frame name (such as "goods_quality_3.png").
+struct AtlasPicture {
+    std::string frameName;
+    Image image;
+};
+
+// Packs the pictures onto one page and writes "<base>.png" and "<base>.atlas" (JSON: the picture's file
+// name and each frame's [x, y, width, height] in pixels from the top left). Answers an error, or empty.
+std::string writeAtlas(const std::vector<AtlasPicture>& pictures, const std::string& base);
+
+}  // namespace vorlan::content

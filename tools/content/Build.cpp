@@ -1,0 +1,266 @@
+#include "tools/content/Build.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "Classes/Common/Cipher.h"
+#include "Classes/Common/CommonHelper.h"
+#include "tools/content/Atlas.h"
+#include "tools/content/Image.h"
+#include "tools/content/Music.h"
+#include "tools/content/Puppet.h"
+
+namespace fs = std::filesystem;
+
+namespace vorlan::content {
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<fs::path> filesBelow(const fs::path& dir, const std::string& extension) {
+    std::vector<fs::path> found;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return found;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (e.is_regular_file() && e.path().extension() == extension) found.push_back(e.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Tables stored in the clear; every other table is enciphered like the save.
+bool plainTable(const std::string& name) {
+    return name == "Data_Talk";
+}
+
+}  // namespace
+
+void Build::fail(const fs::path& file, const std::string& what) {
+    errors_.push_back(fs::relative(file, source_).string() + ": " + what);
+}
+
+bool Build::stale(const fs::path& output, const std::vector<fs::path>& inputs) {
+    std::error_code ec;
+    if (!fs::exists(output, ec)) return true;
+    auto made = fs::last_write_time(output, ec);
+    for (const auto& in : inputs) {
+        if (fs::last_write_time(in, ec) > made) return true;
+    }
+    return false;
+}
+
+bool Build::write(const fs::path& output, const std::string& bytes) {
+    std::error_code ec;
+    fs::create_directories(output.parent_path(), ec);
+    std::ofstream o(output, std::ios::binary | std::ios::trunc);
+    o.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!o) {
+        errors_.push_back("cannot write " + output.string());
+        return false;
+    }
+    ++written_;
+    return true;
+}
+
+bool Build::run() {
+    tables();
+    plainFiles();
+    music();
+    pictures();
+    figures();
+    return errors_.empty();
+}
+
+// content/tables/NAME.json becomes resources/Data/NAME, enciphered unless it is the talk table.
+void Build::tables() {
+    for (const auto& file : filesBelow(source_ / "tables", ".json")) {
+        const std::string name = file.stem().string();
+        fs::path target = out_ / "Data" / name;
+        if (!stale(target, {file})) continue;
+        std::string text = slurp(file);
+        Json::Value doc;
+        if (!parseJsonText(text, doc)) {
+            fail(file, "not JSON");
+            continue;
+        }
+        std::string compact = Json::FastWriter().write(doc);
+        if (!plainTable(name)) AESEncodeWithKey(compact, key_.c_str());
+        write(target, compact);
+    }
+}
+
+// content/plain/ is copied as it stands (checked to be JSON): the files the game reads unenciphered.
+void Build::plainFiles() {
+    const fs::path root = source_ / "plain";
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        fs::path rel = fs::relative(e.path(), root);
+        fs::path target = out_ / rel;
+        if (!stale(target, {e.path()})) continue;
+        std::string text = slurp(e.path());
+        Json::Value doc;
+        if (!parseJsonText(text, doc)) {
+            fail(e.path(), "not JSON");
+            continue;
+        }
+        write(target, text);
+    }
+}
+
+// content/music/N.json (note lists) becomes resources/music/N.mp3.
+void Build::music() {
+    for (const auto& file : filesBelow(source_ / "music", ".json")) {
+        fs::path target = out_ / "music" / (file.stem().string() + ".mp3");
+        if (!stale(target, {file})) continue;
+        Json::Value doc;
+        Tune tune;
+        std::string error;
+        if (!parseJsonText(slurp(file), doc) || !parseTune(doc, tune, error)) {
+            fail(file, error.empty() ? "not JSON" : error);
+            continue;
+        }
+        auto mp3 = encodeMp3(renderTune(tune));
+        if (mp3.empty()) {
+            fail(file, "does not encode");
+            continue;
+        }
+        write(target, std::string(mp3.begin(), mp3.end()));
+    }
+}
+
+// Every picture of the campaign, by its path below resources/ without ".png": the SVG files of content/art
+// and the members of its families (one template drawn with several sets of values).
+std::map<std::string, Image> Build::drawPictures() {
+    std::map<std::string, Image> pictures;
+    const fs::path root = source_ / "art";
+    auto draw = [&](const fs::path& file, const std::string& name, const std::string& svg) {
+        int w = 0, h = 0;
+        svgSize(svg, w, h);
+        std::string error;
+        Image image;
+        if (w <= 0 || h <= 0) return fail(file, name + ": no width and height");
+        if (!renderSvg(svg, w, h, image, error)) return fail(file, name + ": " + error);
+        pictures[name] = std::move(image);
+    };
+    for (const auto& file : filesBelow(root, ".svg")) {
+        draw(file, fs::relative(file, root).replace_extension().string(), slurp(file));
+    }
+    for (const auto& file : filesBelow(root / "families", ".json")) {
+        Json::Value doc;
+        if (!parseJsonText(slurp(file), doc) || !doc.isObject()) {
+            fail(file, "not a JSON object");
+            continue;
+        }
+        fs::path templ = root / doc["template"].asString();
+        if (!fs::exists(templ)) {
+            fail(file, "template: no file " + doc["template"].asString());
+            continue;
+        }
+        const std::string text = slurp(templ);
+        for (const auto& variant : doc["variants"]) {
+            std::string svg = text, name = doc["out"].asString();
+            for (const auto& key : variant.getMemberNames()) {
+                const std::string mark = "{{" + key + "}}", value = variant[key].asString();
+                replace(svg, mark, value);
+                replace(name, mark, value);
+            }
+            if (svg.find("{{") != std::string::npos)
+                fail(file, name + ": a {{value}} of the template is not given");
+            draw(file, name, svg);
+        }
+    }
+    return pictures;
+}
+
+// Pictures become resources/<path>.png; content/art/atlases.json groups some of them into atlases:
+// {"ui/common": ["ui/goods_quality_", "ui/panel"]} packs every picture whose path starts with one of the
+// prefixes, under its file name plus ".png" as the frame name.
+void Build::pictures() {
+    const fs::path root = source_ / "art";
+    const fs::path stamp = out_ / ".pictures";
+    std::vector<fs::path> inputs;
+    std::error_code ec;
+    if (fs::is_directory(root, ec)) {
+        for (const auto& e : fs::recursive_directory_iterator(root)) inputs.push_back(e.path());
+    }
+    if (!stale(stamp, inputs)) return;
+    auto pictures = drawPictures();
+    for (const auto& [name, image] : pictures) {
+        fs::path target = out_ / (name + ".png");
+        fs::create_directories(target.parent_path(), ec);
+        if (!writePng(image, target.string())) fail(root, "cannot write " + target.string());
+        ++written_;
+    }
+    const fs::path atlasList = root / "atlases.json";
+    if (fs::exists(atlasList)) {
+        Json::Value doc;
+        if (!parseJsonText(slurp(atlasList), doc) || !doc.isObject()) fail(atlasList, "not a JSON object");
+        for (const auto& atlas : doc.getMemberNames()) {
+            std::vector<AtlasPicture> members;
+            for (const auto& prefix : doc[atlas]) {
+                bool any = false;
+                for (const auto& [name, image] : pictures) {
+                    if (name.rfind(prefix.asString(), 0) != 0) continue;
+                    members.push_back({fs::path(name).filename().string() + ".png", image});
+                    any = true;
+                }
+                if (!any) fail(atlasList, atlas + ": no picture starts with " + prefix.asString());
+            }
+            std::string error = writeAtlas(members, (out_ / atlas).string());
+            if (!error.empty()) fail(atlasList, atlas + ": " + error);
+            ++written_;
+        }
+    }
+    if (errors_.empty()) write(stamp, "");
+}
+
+// content/figures/*.json: {"NAME": {look}, ...}. Each figure becomes its battle animations
+// battleXML/NAME_ACTION.atlas with battleXML/NAME_ACTION_.json (all actions share one picture), and its
+// portrait icon/portrait/NAME.png.
+void Build::figures() {
+    for (const auto& file : filesBelow(source_ / "figures", ".json")) {
+        const fs::path stamp = out_ / "battleXML" / ("." + file.stem().string());
+        if (!stale(stamp, {file})) continue;
+        Json::Value doc;
+        if (!parseJsonText(slurp(file), doc) || !doc.isObject()) {
+            fail(file, "not a JSON object");
+            continue;
+        }
+        for (const auto& name : doc.getMemberNames()) {
+            if (name == "comment") continue;
+            Look look = readLook(doc[name]);
+            Puppet puppet;
+            std::string error = buildPuppet(look, name + "_", puppet);
+            const fs::path base = out_ / "battleXML" / name;
+            if (error.empty()) error = writeAtlas(puppet.parts, base.string() + "_stand");
+            if (!error.empty()) {
+                fail(file, name + ": " + error);
+                continue;
+            }
+            const std::string atlas = slurp(base.string() + "_stand.atlas");
+            for (const auto& [action, frames] : puppet.actions) {
+                const std::string stem = base.string() + "_" + action;
+                if (action != "stand") write(stem + ".atlas", atlas);
+                write(stem + "_.json", Json::FastWriter().write(frames));
+            }
+            Image portrait;
+            error = drawPortrait(look, portrait);
+            fs::path icon = out_ / "icon" / "portrait" / (name + ".png");
+            fs::create_directories(icon.parent_path());
+            if (!error.empty() || !writePng(portrait, icon.string()))
+                fail(file, name + ": portrait " + error);
+            ++written_;
+        }
+        write(stamp, "");
+    }
+}
+
+}  // namespace vorlan::content
