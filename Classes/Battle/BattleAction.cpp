@@ -20,6 +20,10 @@ constexpr int kRageSkillBonus = 25;  // rage for using a physical, magic or bish
 constexpr double kCriticalFactor = 1.2;
 constexpr int kCounterTalent = 1003;  // the talent whose counters stun and chain a strike
 constexpr int kCounterTalentSkill = 1503266;
+constexpr int kRustyRounds = 2;  // the rusty blade a counter of that talent leaves
+constexpr int kRustyTenths = 4;
+constexpr int kSureChance = 10;  // a descriptor chance that always takes hold
+constexpr int kOneRound = 1;
 constexpr int kBossId = 30254;  // the boss that heals fully every third round
 constexpr int kBossHealEvery = 3;
 constexpr int kBossHeal = 99999999;
@@ -31,16 +35,6 @@ constexpr int kFruitCounterRage = 2;
 constexpr int kFruitPetrify = 3;
 constexpr int kFruitNormalOnly = 1;
 constexpr int kFruitBishaOnly = 2;
-
-// Buff types the action builds or looks for.
-constexpr int kCleanse = 54;
-constexpr int kRageLoss = 1;
-constexpr int kRustyBlade = 18;
-constexpr int kPetrify = 39;
-constexpr int kPengsaPassive = 76;
-constexpr int kPengsaStun = 82;
-constexpr int kKesuPassive = 100;
-constexpr int kParalysis = 120;
 
 // Skill types that earn the attacker rage, and the follow-up strike kinds.
 constexpr int kFirstRageType = 1;
@@ -171,7 +165,7 @@ struct BattleCtrl::Action {
     }
 
     void appendIfFilled(Json::Value& e) {
-        if (!e.empty()) ctrl.appendEntry(e);
+        if (!e.empty()) ctrl.appendEntry(std::move(e));
     }
 
     // An effect entry of the acting fighter with one element and a snapshot.
@@ -353,7 +347,7 @@ struct BattleCtrl::Action {
             turnedBackEntry["idx"] = attacker->getpos();
             turnedBackEntry["playani"] = false;
             ctrl.refreshhpmp(turnedBackEntry);
-            turnedBackEntry["addbuf"].append(element);
+            turnedBackEntry["addbuf"].append(std::move(element));
             return attacker->isdead;
         }
         if (alive(t) && p.hp < 0) {
@@ -371,21 +365,21 @@ struct BattleCtrl::Action {
             // The rage loss a fruit adds to a counter lasts the one round of the strike.
             for (EMGuoshiObj* fruit : attacker->guoshis)
                 if (fruit->getgstp() == kFruitCounterRage)
-                    list.push_back(descriptor(kRageLoss, 10, 1, fruit->getgsv()));
+                    list.push_back(descriptor(BT_JIANNU, kSureChance, kOneRound, fruit->getgsv()));
             if (talent && talent->getId() == kCounterTalent)
-                list.push_back(descriptor(kRustyBlade, 10, 2, 4));
+                list.push_back(descriptor(BT_XIUREN, kSureChance, kRustyRounds, kRustyTenths));
         }
         if (isMain) {
             for (EMGuoshiObj* fruit : attacker->guoshis) {
                 for (const buffsruct& d : fruit->getplbfuffs()) list.push_back(d);
                 if (fruit->getgstp() == kFruitPetrify)
-                    list.push_back(descriptor(kPetrify, 10, 1, fruit->getgsv()));
+                    list.push_back(descriptor(BT_SHIHUA, kSureChance, kOneRound, fruit->getgsv()));
             }
             if (!rageFlag) {
-                if (attacker->includebuf(kPengsaPassive))
-                    list.push_back(descriptor(kPengsaStun, 10, 1));
-                else if (attacker->includebuf(kKesuPassive))
-                    list.push_back(descriptor(kParalysis, 10, 1));
+                if (attacker->includebuf(BT_PENGSAXL))
+                    list.push_back(descriptor(BT_PENGSAYUN, kSureChance, kOneRound));
+                else if (attacker->includebuf(BT_KESUXIUXUO))
+                    list.push_back(descriptor(BT_MABI, kSureChance, kOneRound));
             }
             if (talent)
                 for (const buffsruct& d : talent->getplbfuffs()) list.push_back(d);
@@ -402,7 +396,7 @@ struct BattleCtrl::Action {
     }
 
     void applyBuff(BattleObj* t, const buffsruct& d) {
-        if (d.type == kCleanse) {
+        if (d.type == BT_QINGCHU) {
             cleanse(t);
             return;
         }
@@ -428,7 +422,7 @@ struct BattleCtrl::Action {
             removeIfStillStanding(t);
             ++buffKills;
         }
-        entry["addbuf"].append(element);
+        entry["addbuf"].append(std::move(element));
     }
 
     // One cleanse entry per vanished icon, the icon at its own index of "removebuf".
@@ -457,7 +451,7 @@ struct BattleCtrl::Action {
             entry["dead"].append(position);
             ctrl.deadwithpos(position);
         }
-        ctrl.appendEntry(entry);
+        ctrl.appendEntry(std::move(entry));
         appendIfFilled(reactionEntry);
     }
 
@@ -580,6 +574,8 @@ struct BattleCtrl::Action {
                 break;
             }
         }
+        // An attacker that fell in its own action, with nobody left beside it, is not healed.
+        if (!alive(healed)) return;
         const int product = battlemath::clamp(static_cast<std::int64_t>(skill->getXixue()) * totalDamage);
         const int heal = battlemath::toInt(static_cast<float>(product) / 100.0f);
         healed->addhp(heal);

@@ -1,6 +1,7 @@
 #include "Classes/Battle/BattleCtrl.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Classes/Battle/BattleMath.h"
 #include "Classes/Battle/Buffs/BuffBase.h"
@@ -21,8 +22,8 @@ constexpr int kNpcMainActor = 1;  // an NPC line-up cell holding the player's ma
 constexpr int kSetupChance = 10;
 constexpr int kWholeBattle = 999;
 // The lone monster is immune to these control kinds (confusion to stun; not silence).
-constexpr int kFirstLoneImmunity = 86;
-constexpr int kLastLoneImmunity = 93;
+constexpr int kFirstLoneImmunity = BT_MIANYIHUNLUAN;
+constexpr int kLastLoneImmunity = BT_MIANYIXUANYUN;
 
 // Reads an int from a document that may be damaged: anything but a number reads 0.
 int readInt(const Json::Value& v) {
@@ -110,10 +111,10 @@ BattleObj* BattleCtrl::place(std::unique_ptr<BattleObj> fighter, int cell, bool 
     fighters_.push_back(std::move(fighter));
     BattleObj* placed = fighters_.back().get();
     (own ? wofang : difang)[cell] = placed;
-    if (own)
-        writeStartKeys("initwofang", "initwofanghp", "initwofangsp", cell, placed);
-    else
-        writeStartKeys("initdifang", "initdifanghp", nullptr, cell, placed);
+    // Cells nobody was placed in read as empty.
+    for (int c = 0; c < kSideCells; ++c)
+        if (record[own ? "initwofang" : "initdifang"][c].isNull()) writeStartKeys(own, c, nullptr);
+    writeStartKeys(own, cell, placed);
     return placed;
 }
 
@@ -129,11 +130,11 @@ BuffBase* BattleCtrl::putSetupBuff(BattleObj* fighter, const buffsruct& descript
     return held;
 }
 
-void BattleCtrl::writeStartKeys(const char* nameKey, const char* hpKey, const char* spKey, int cell,
-                                const BattleObj* fighter) {
-    record[nameKey][cell] = fighter ? fighter->acionid : std::string("null");
-    record[hpKey][cell] = fighter ? fighter->hp : 0;
-    if (spKey) record[spKey][cell] = fighter ? fighter->nuqi : 0;
+// The start keys of one cell; the enemy side has no start rage.
+void BattleCtrl::writeStartKeys(bool own, int cell, const BattleObj* fighter) {
+    record[own ? "initwofang" : "initdifang"][cell] = fighter ? fighter->acionid : std::string("null");
+    record[own ? "initwofanghp" : "initdifanghp"][cell] = fighter ? fighter->hp : 0;
+    if (own) record["initwofangsp"][cell] = fighter ? fighter->nuqi : 0;
 }
 
 void BattleCtrl::buildNpcSide() {
@@ -151,7 +152,7 @@ void BattleCtrl::buildNpcSide() {
             fighter = makeFighter(monsters.back().get(), c, true);
         }
         wofang[c] = fighter;
-        writeStartKeys("initwofang", "initwofanghp", "initwofangsp", c, fighter);
+        writeStartKeys(true, c, fighter);
     }
 }
 
@@ -165,7 +166,7 @@ void BattleCtrl::buildFormationSide() {
             giveFruitBuffs(fighter);
         }
         wofang[c] = fighter;
-        writeStartKeys("initwofang", "initwofanghp", "initwofangsp", c, fighter);
+        writeStartKeys(true, c, fighter);
     }
     giveTalentPassives();
 }
@@ -194,7 +195,7 @@ void BattleCtrl::buildEnemySide() {
             fighter = makeFighter(monsters.back().get(), c, false);
         }
         difang[c] = fighter;
-        writeStartKeys("initdifang", "initdifanghp", nullptr, c, fighter);
+        writeStartKeys(false, c, fighter);
     }
 }
 

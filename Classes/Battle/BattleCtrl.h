@@ -123,8 +123,7 @@ class BattleCtrl {
     void buildFormationSide();
     void buildEnemySide();
     void giveLoneMonsterImmunities();
-    void writeStartKeys(const char* nameKey, const char* hpKey, const char* spKey, int cell,
-                        const BattleObj* fighter);
+    void writeStartKeys(bool own, int cell, const BattleObj* fighter);
     // Puts a set-up buff on a fighter (no admission test, nothing recorded); the held buff or null.
     BuffBase* putSetupBuff(BattleObj* fighter, const buffsruct& descriptor);
     void appendEntry(Json::Value entry);

@@ -300,15 +300,15 @@ int BattleObj::getdamage(BattleObj* target, DT_Skill* skill, int targetCount) {
     for (std::size_t i = 0; i < A.buffs.size(); ++i) {
         BuffBase& b = *A.buffs[i];
         switch (b.type) {
-            case bufftype::kXiongying:
-            case bufftype::kTiyue:
+            case BT_XIONGYING:
+            case BT_TIYUEXL:
                 if (b.canshengxiao(&A, &T)) h += b.canshu;
                 break;
-            case bufftype::kBainiao:
+            case BT_BAINIAOXL:
                 if (b.canshengxiao(&A, &T)) h += 0.25f;
                 break;
-            case bufftype::kXiemo:
-            case bufftype::kYaotanxiuluo:
+            case BT_XIEMOXL:
+            case BT_YAOTANXIULUO:
                 if (b.canshengxiao(&A, &T)) h += 1.0f;
                 break;
             default:
@@ -353,13 +353,13 @@ bool BattleObj::manzugstj(int condition) {
         case kAlways:
             return true;
         case kPoisoned:
-            return includebuf(bufftype::kDu);
+            return includebuf(BT_DU);
         case kExhausted:
-            return includebuf(bufftype::kTuoli);
+            return includebuf(BT_TUOLI);
         case kHighRage:
             return nuqi > kRageLine;
         case kBurning:
-            return includebuf(bufftype::kShao);
+            return includebuf(BT_SHAO);
         case kLowRage:
             return nuqi <= kRageLine;
         default:

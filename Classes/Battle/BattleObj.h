@@ -12,18 +12,6 @@ class DT_Skill;
 class EMGuoshiObj;
 class Tianfu;
 
-// The buff type ids the fighter itself looks at (the factory knows them all).
-namespace bufftype {
-inline constexpr int kTuoli = 3;           // exhaustion
-inline constexpr int kDu = 12;             // poison
-inline constexpr int kShao = 19;           // burn
-inline constexpr int kXiongying = 71;      // bonus against targets with little rage
-inline constexpr int kBainiao = 73;        // bonus against wounded targets
-inline constexpr int kTiyue = 75;          // bonus against targets with little rage (talent)
-inline constexpr int kXiemo = 81;          // bonus against targets with at most 100 rage
-inline constexpr int kYaotanxiuluo = 102;  // bonus against charmed targets
-}  // namespace bufftype
-
 // One fighter for the length of one battle, built from a hero, the main character or a monster.
 // From init on the battle reads and changes only this object: hp and rage, attacks and defences,
 // chances, the counters and factors that buffs move, and the buffs it holds. It also carries the

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <limits>
 
 class BattleObj;
 
@@ -16,13 +18,21 @@ struct HpSp {
     int hp = 0;
     int sp = 0;
 
+    // Sums saturate: many buffs may each report a huge amount.
     HpSp& operator+=(const HpSp& other) {
-        hp += other.hp;
-        sp += other.sp;
+        hp = saturated(static_cast<std::int64_t>(hp) + other.hp);
+        sp = saturated(static_cast<std::int64_t>(sp) + other.sp);
         return *this;
     }
     bool isZero() const { return hp == 0 && sp == 0; }
     friend bool operator==(const HpSp&, const HpSp&) = default;
+
+  private:
+    static int saturated(std::int64_t v) {
+        if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+        if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+        return static_cast<int>(v);
+    }
 };
 
 // ATKMARK: the outcome bits of one hit, as the battle record writes them.

@@ -182,8 +182,8 @@ Fighters byPrimary(int scope, BattleObj* attacker, const BattleSide& opposing) {
     }
 }
 
-// The targets of the scope table for an attacker that is neither confused nor charmed; an empty
-// optional ends the action.
+// The targets of the scope table for an attacker that is neither confused nor charmed; false when
+// the action ends for want of a target.
 bool byScope(int scope, BattleObj* attacker, BattleSide& acting, BattleSide& opposing, Fighters& out) {
     const Fighters enemies = living(opposing);
     const Fighters allies = living(acting);

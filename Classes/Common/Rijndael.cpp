@@ -1,5 +1,6 @@
 #include "Classes/Common/Rijndael.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {

@@ -82,12 +82,16 @@ void BM_SceneFrame(benchmark::State& state) {
         SDL_RenderFlush(SDL_GetRenderer(gDesktop->window()));
     }
     state.counters["rasterized_after_first"] = gDesktop->renderer().rasterizedLines() - before;
+    state.counters["draws"] = gDesktop->renderer().lastFrameDraws();
 }
 
 // The floor: the same textures, the same quads, drawn and presented straight through SDL.
 void BM_DirectSdlFrame(benchmark::State& state) {
     SDL_Renderer* sdl = SDL_GetRenderer(gDesktop->window());
+    // Textures set up as the renderer sets up its own: pictures smoothed, text copied exactly.
     SDL_Texture* sprite = IMG_LoadTexture(sdl, (gDir / "sprite.png").c_str());
+    SDL_SetTextureBlendMode(sprite, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sprite, SDL_ScaleModeLinear);
     std::vector<SDL_Texture*> texts;
     std::vector<SDL_FRect> textRects;
     auto& renderer = gDesktop->renderer();
@@ -99,6 +103,7 @@ void BM_DirectSdlFrame(benchmark::State& state) {
         SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            info.width, info.height);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
         texts.push_back(t);
         textRects.push_back({20 * scale, (20 + 20.0f * static_cast<float>(i)) * scale,
                              static_cast<float>(info.width), static_cast<float>(info.height)});
@@ -128,6 +133,42 @@ void BM_DirectSdlFrame(benchmark::State& state) {
     SDL_DestroyTexture(sprite);
 }
 
+// The renderer alone, given the quads the direct draws make: tells the scene's share from the renderer's.
+void BM_RendererFrame(benchmark::State& state) {
+    auto& renderer = gDesktop->renderer();
+    const TextureInfo sprite = renderer.loadImage((gDir / "sprite.png").string());
+    const float scale = Director::shared().pixelScale();
+    const Size window = renderer.windowPixels();
+    std::vector<TextureInfo> texts;
+    for (int i = 0; i < kLabels; ++i)
+        texts.push_back(renderer.rasterizeText({"Arial", 20 * scale}, labelText(i)));
+    int frame = 0;
+    for (auto _ : state) {
+        renderer.beginFrame({0, 0, 0, 255});
+        for (int i = 0; i < kSprites; ++i) {
+            const Vec2 p = spot(i, frame);
+            QuadDraw quad;
+            quad.texture = sprite.id;
+            quad.source = {0, 0, kSpriteSide, kSpriteSide};
+            quad.target = {(p.x - kSpriteSide / 2) * scale, window.height - (p.y + kSpriteSide / 2) * scale,
+                           kSpriteSide * scale, kSpriteSide * scale};
+            renderer.drawQuad(quad);
+        }
+        for (int i = 0; i < kLabels; ++i) {
+            QuadDraw quad;
+            quad.texture = texts[i].id;
+            quad.source = {0, 0, static_cast<float>(texts[i].width), static_cast<float>(texts[i].height)};
+            quad.target = {20 * scale, (20 + 20.0f * static_cast<float>(i)) * scale, quad.source.w,
+                           quad.source.h};
+            renderer.drawQuad(quad);
+        }
+        renderer.endFrame();
+        ++frame;
+    }
+    for (const TextureInfo& t : texts) renderer.releaseTexture(t.id);
+    renderer.releaseTexture(sprite.id);
+}
+
 // Main thread time used per second of running the real main loop with a still scene.
 double loopBusyShare() {
     Director::shared().runWithScene(Scene::create());
@@ -147,11 +188,17 @@ class Recorder : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> seconds;
     std::map<std::string, double> rasterized;
+    std::map<std::string, double> draws;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            // Of repeated runs the median counts.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            // Names carry their options ("BM_SceneFrame/min_time:1.000"); the part before them is kept.
+            const std::string name = run.benchmark_name().substr(0, run.benchmark_name().find('/'));
+            seconds[name] = run.GetAdjustedRealTime();
             if (auto c = run.counters.find("rasterized_after_first"); c != run.counters.end())
-                rasterized[run.benchmark_name()] = c->second;
+                rasterized[name] = c->second;
+            if (auto c = run.counters.find("draws"); c != run.counters.end()) draws[name] = c->second;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -159,8 +206,21 @@ class Recorder : public benchmark::ConsoleReporter {
 
 }  // namespace
 
-BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_DirectSdlFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SceneFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RendererFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DirectSdlFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -194,7 +254,13 @@ int main(int argc, char** argv) {
         const double ratio = scene / direct;
         std::printf("frame ratio scene / direct SDL: %.2f (at most %.1f)\n", ratio, kMostFrameRatio);
         if (ratio > kMostFrameRatio) status = 1;
+        if (const double alone = recorder.seconds["BM_RendererFrame"]; alone > 0)
+            std::printf("frame ratio renderer alone / direct SDL: %.2f\n", alone / direct);
     }
+    // The scene must really have drawn every sprite and label for the ratio to mean anything.
+    const double drawn = recorder.draws["BM_SceneFrame"];
+    std::printf("draws in a scene frame: %.0f (at least %d)\n", drawn, kSprites + kLabels);
+    if (drawn < kSprites + kLabels) status = 1;
     const double again = recorder.rasterized["BM_SceneFrame"];
     std::printf("text lines rasterised after the first frame: %.0f (must be 0)\n", again);
     if (again != 0) status = 1;

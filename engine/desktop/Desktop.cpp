@@ -59,7 +59,7 @@ bool nothingToOpen() {
 }
 
 constexpr const char* kNoDisplayAdvice =
-    "Start it from a desktop session, or set SDL_VIDEODRIVER=offscreen to run without one.";
+    "Start it on a desktop with a display, or set SDL_VIDEODRIVER=offscreen to run without one.";
 
 }  // namespace
 
@@ -215,12 +215,16 @@ void Desktop::handle(const SDL_Event& event) {
             break;
         }
         case SDL_TEXTINPUT:
+            composing_ = false;
             director.textInput(event.text.text);
             break;
         case SDL_TEXTEDITING:
+            composing_ = event.edit.text[0] != '\0';
             director.textComposing(event.edit.text);
             break;
         case SDL_KEYDOWN:
+            // While the input method composes, these keys are its own (deleting or choosing a syllable).
+            if (composing_) break;
             if (event.key.keysym.sym == SDLK_BACKSPACE) director.keyBackspace();
             if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
                 director.keyReturn();

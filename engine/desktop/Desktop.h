@@ -69,6 +69,7 @@ class Desktop {
     std::unique_ptr<DesktopPlatform> platform_;
     bool background_ = false;
     bool touching_ = false;
+    bool composing_ = false;  // the input method holds text not yet committed
     bool closed_ = false;
 };
 

@@ -28,20 +28,23 @@ std::optional<FontFile> fileOf(FcPattern* font) {
 }  // namespace
 
 std::optional<FontFile> findChineseFont(const std::string& preferredFamily) {
-    if (!FcInit()) return std::nullopt;
+    // A configuration of our own, destroyed after the lookup, so nothing of fontconfig stays behind.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(preferredFamily.c_str()));
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
     FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcFontSet* sorted = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+    FcFontSet* sorted = FcFontSort(config, pattern, FcTrue, nullptr, &result);
     std::optional<FontFile> found;
     for (int i = 0; sorted && i < sorted->nfont && !found; ++i)
         if (coversChinese(sorted->fonts[i])) found = fileOf(sorted->fonts[i]);
     if (sorted) FcFontSetDestroy(sorted);
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     return found;
 }
 

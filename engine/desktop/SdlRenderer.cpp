@@ -50,11 +50,15 @@ Color3B greyOfTint(Color3B c) {
     return {lum, lum, lum};
 }
 
-SDL_Texture* toTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+// Pictures are smoothed when the window's fit scales them; text is rasterised at the size it is drawn,
+// so it is copied pixel for pixel and stays crisp.
+enum class Filter { Smooth, Exact };
+
+SDL_Texture* toTexture(SDL_Renderer* renderer, SDL_Surface* surface, Filter filter) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, filter == Filter::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return texture;
 }
 
@@ -129,7 +133,6 @@ SdlRenderer::~SdlRenderer() {
         if (texture.texture) SDL_DestroyTexture(texture.texture);
         if (texture.grey) SDL_DestroyTexture(texture.grey);
     }
-    if (frame_) SDL_DestroyTexture(frame_);
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
     if (TTF_WasInit()) TTF_Quit();
 }
@@ -150,7 +153,7 @@ TextureInfo SdlRenderer::loadImage(const std::string& path) {
     SurfacePtr surface = loadRgba(path);
     if (!surface) return {};
     Texture texture;
-    texture.texture = toTexture(renderer_, surface.get());
+    texture.texture = toTexture(renderer_, surface.get(), Filter::Smooth);
     if (!texture.texture) {
         log::warning("Cannot make a texture of " + path + ": " + SDL_GetError());
         return {};
@@ -166,16 +169,17 @@ void SdlRenderer::releaseTexture(TextureId id) {
     auto found = textures_.find(id);
     if (found == textures_.end()) return;
     Texture& texture = found->second;
+    if (texture.users <= 0) return;  // let go of already: a second release changes nothing
     if (--texture.users > 0) return;
     if (!texture.isText) {
-        destroy(id);
+        doomed_.push_back(id);
         return;
     }
     idleText_.push_back(id);
     if (idleText_.size() > kIdleTextKept) {
         const TextureId oldest = idleText_.front();
         idleText_.pop_front();
-        destroy(oldest);
+        doomed_.push_back(oldest);
     }
 }
 
@@ -244,7 +248,7 @@ TextureInfo SdlRenderer::rasterizeText(const TextStyle& style, std::string_view 
     if (!surface) return {};
     ++rasterizedLines_;
     Texture texture;
-    texture.texture = toTexture(renderer_, surface.get());
+    texture.texture = toTexture(renderer_, surface.get(), Filter::Exact);
     if (!texture.texture) {
         log::warning(std::string("Cannot make a texture of a text line: ") + SDL_GetError());
         return {};
@@ -265,31 +269,30 @@ SDL_Texture* SdlRenderer::greyOf(Texture& texture) {
     SurfacePtr surface = loadRgba(texture.imagePath);
     if (!surface) return texture.texture;
     makeGrey(surface.get());
-    texture.grey = toTexture(renderer_, surface.get());
+    texture.grey = toTexture(renderer_, surface.get(), Filter::Smooth);
     return texture.grey ? texture.grey : texture.texture;
 }
 
-bool SdlRenderer::ensureFrameTarget() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w <= 0 || h <= 0) return false;
-    if (frame_ && w == frameWidth_ && h == frameHeight_) return true;
-    if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = nullptr;
-    frameFinished_ = false;
-    if (!SDL_RenderTargetSupported(renderer_)) return false;
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!frame_) return false;
-    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    frameWidth_ = w;
-    frameHeight_ = h;
-    return true;
+int SdlRenderer::lastFrameDraws() const {
+    return static_cast<int>(std::count_if(lastSteps_.begin(), lastSteps_.end(), [](const Step& step) {
+        return step.kind == Step::Kind::Quad || step.kind == Step::Kind::Fill;
+    }));
+}
+
+void SdlRenderer::destroyDoomed() {
+    for (TextureId id : doomed_) {
+        auto found = textures_.find(id);
+        // A line of text asked for again in the meantime is in use once more.
+        if (found != textures_.end() && found->second.users <= 0) destroy(id);
+    }
+    doomed_.clear();
 }
 
 void SdlRenderer::beginFrame(Color4B clear) {
+    destroyDoomed();
     drawing_ = true;
-    onFrameTarget_ = ensureFrameTarget() && SDL_SetRenderTarget(renderer_, frame_) == 0;
-    if (!onFrameTarget_) SDL_SetRenderTarget(renderer_, nullptr);
+    steps_.clear();
+    clear_ = clear;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -298,6 +301,12 @@ void SdlRenderer::beginFrame(Color4B clear) {
 }
 
 void SdlRenderer::setClip(const PixelRect* clip) {
+    if (drawing_)
+        steps_.push_back({clip ? Step::Kind::Clip : Step::Kind::NoClip, {}, clip ? *clip : PixelRect{}, {}});
+    clipTo(clip);
+}
+
+void SdlRenderer::clipTo(const PixelRect* clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -308,6 +317,11 @@ void SdlRenderer::setClip(const PixelRect* clip) {
 }
 
 void SdlRenderer::drawQuad(const QuadDraw& quad) {
+    if (drawing_) steps_.push_back({Step::Kind::Quad, quad, {}, {}});
+    copy(quad);
+}
+
+void SdlRenderer::copy(const QuadDraw& quad) {
     auto found = textures_.find(quad.texture);
     if (found == textures_.end() || quad.opacity == 0) return;
     Texture& texture = found->second;
@@ -326,6 +340,11 @@ void SdlRenderer::drawQuad(const QuadDraw& quad) {
 }
 
 void SdlRenderer::fillRect(const PixelRect& rect, Color4B color) {
+    if (drawing_) steps_.push_back({Step::Kind::Fill, {}, rect, color});
+    fill(rect, color);
+}
+
+void SdlRenderer::fill(const PixelRect& rect, Color4B color) {
     if (color.a == 0) return;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
@@ -335,26 +354,51 @@ void SdlRenderer::fillRect(const PixelRect& rect, Color4B color) {
 void SdlRenderer::endFrame() {
     if (!drawing_) return;
     drawing_ = false;
-    if (onFrameTarget_) {
-        onFrameTarget_ = false;
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-        frameFinished_ = true;
-    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
+    lastSteps_.swap(steps_);
+    lastClear_ = clear_;
+    SDL_GetRendererOutputSize(renderer_, &lastWidth_, &lastHeight_);
+    finished_ = true;
 }
 
 bool SdlRenderer::writeScreenshot(const std::string& path) {
-    if (!frame_ || !frameFinished_ || drawing_) return false;
+    if (!finished_ || drawing_ || lastWidth_ <= 0 || lastHeight_ <= 0) return false;
+    if (!SDL_RenderTargetSupported(renderer_)) return false;
+    struct TextureDeleter {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
+    std::unique_ptr<SDL_Texture, TextureDeleter> target(SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, lastWidth_, lastHeight_));
     SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return false;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, frame_);
+        SDL_CreateRGBSurfaceWithFormat(0, lastWidth_, lastHeight_, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!target || !surface || SDL_SetRenderTarget(renderer_, target.get()) != 0) return false;
+    // The last frame once more, into the texture.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, lastClear_.r, lastClear_.g, lastClear_.b, lastClear_.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const Step& step : lastSteps_) {
+        switch (step.kind) {
+            case Step::Kind::Clip:
+                clipTo(&step.rect);
+                break;
+            case Step::Kind::NoClip:
+                clipTo(nullptr);
+                break;
+            case Step::Kind::Quad:
+                copy(step.quad);
+                break;
+            case Step::Kind::Fill:
+                fill(step.rect, step.color);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                            surface->pitch) == 0;
-    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetRenderTarget(renderer_, nullptr);
     if (!read) {
         log::warning(std::string("Cannot read the frame back: ") + SDL_GetError());
         return false;

@@ -15,10 +15,11 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace vorlan::desktop {
 
-// Draws the scene into an SDL window with SDL_RenderCopyExF. Each frame is drawn into a texture the
-// size of the window and then copied to it, so the last frame can be written out as a PNG at any time,
-// also without a display. Text is rasterised with the machine's one Chinese font at the pixel size the
-// scene asks for, so it stays sharp at any window size; the same line asked for again while it is in use,
+// Draws the scene into an SDL window with SDL_RenderCopyExF. Each frame is drawn straight into the
+// window and also noted down (a few words a draw), so that the last frame can be drawn again into a
+// texture and written out as a PNG at any time, also without a display; pictures let go of stay until
+// the next frame begins for that. Text is rasterised with the machine's one Chinese font at the pixel size
+// the scene asks for, so it stays sharp at any window size; the same line asked for again while it is in use,
 // or shortly after, is handed back without rasterising it anew.
 class SdlRenderer : public Renderer {
   public:
@@ -48,6 +49,8 @@ class SdlRenderer : public Renderer {
 
     // How many lines of text were rasterised so far; the caches are judged by it.
     int rasterizedLines() const { return rasterizedLines_; }
+    // Draw calls (quads and fills) of the last finished frame.
+    int lastFrameDraws() const;
     // Textures alive (pictures and text), including idle text kept for reuse.
     int liveTextures() const { return static_cast<int>(textures_.size()); }
     // Whether a Chinese font was found; without one, text measures as nothing and is not drawn.
@@ -74,12 +77,23 @@ class SdlRenderer : public Renderer {
         int users = 1;
     };
 
+    // One call of the last frame, kept for drawing it again.
+    struct Step {
+        enum class Kind { Clip, NoClip, Quad, Fill } kind;
+        QuadDraw quad;
+        PixelRect rect;
+        Color4B color;
+    };
+
     TTF_Font* font(const TextStyle& style);
+    void clipTo(const PixelRect* clip);
+    void copy(const QuadDraw& quad);
+    void fill(const PixelRect& rect, Color4B color);
     TextureId keep(Texture texture);
     SDL_Texture* greyOf(Texture& texture);
     void destroy(TextureId id);
     void forgetIdleText(TextureId id);
-    bool ensureFrameTarget();
+    void destroyDoomed();
 
     SDL_Renderer* renderer_;
     std::string fontPath_;
@@ -92,11 +106,14 @@ class SdlRenderer : public Renderer {
     std::list<TextureId> idleText_;  // released lines kept for reuse, oldest first
     int rasterizedLines_ = 0;
 
-    SDL_Texture* frame_ = nullptr;  // what the current or last frame was drawn into
-    int frameWidth_ = 0;
-    int frameHeight_ = 0;
-    bool frameFinished_ = false;
-    bool onFrameTarget_ = false;
+    std::vector<TextureId> doomed_;  // let go of, destroyed when the next frame begins
+    std::vector<Step> steps_;        // the frame being drawn
+    std::vector<Step> lastSteps_;    // the last finished frame
+    Color4B clear_;
+    Color4B lastClear_;
+    int lastWidth_ = 0;
+    int lastHeight_ = 0;
+    bool finished_ = false;
     bool drawing_ = false;
 };
 

@@ -16,7 +16,7 @@ EditBox::EditBox(Size size, const std::string& background) {
         auto bg = Scale9Sprite::create(background, 8);
         bg->setContentSize(size);
         bg->setAnchor({0, 0});
-        addChild(bg, -1);
+        background_ = addChild(bg, -1);
     }
     auto label = Label::create("", "Arial", size.height * 0.6f);
     label->setAnchor({0, 0.5f});
@@ -53,6 +53,11 @@ void EditBox::setFont(const std::string& font, float size) {
 void EditBox::setFontColor(Color3B c) {
     fontColor_ = c;
     refresh();
+}
+
+void EditBox::setColor(Color3B c) {
+    Node::setColor(c);
+    if (background_) background_->setColor(c);
 }
 
 bool EditBox::editing() const {

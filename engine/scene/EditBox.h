@@ -38,6 +38,8 @@ class EditBox : public Node {
     bool editing() const;
     void beginEditing();
     Label* label() const { return label_; }
+    // Tints the box's background.
+    void setColor(Color3B c) override;
     void onExit() override;
 
   private:
@@ -54,6 +56,7 @@ class EditBox : public Node {
     int maxLength_ = 0;
     Color3B fontColor_ = colors::kWhite;
     Label* label_ = nullptr;
+    Scale9Sprite* background_ = nullptr;
     EditBoxDelegate* delegate_ = nullptr;
 };
 

@@ -1,10 +1,13 @@
 #include "engine/scene/Headless.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <optional>
 
 #include "engine/scene/Caches.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 
 namespace vorlan {
 
@@ -71,7 +74,7 @@ TextureInfo HeadlessRenderer::rasterizeText(const TextStyle& style, std::string_
     for (float a : advances) width += a;
     TextureId id = next_++;
     textures_[id] = "text:" + std::string(text);
-    return {id, static_cast<int>(width + 0.5f), static_cast<int>(lineHeight(style) + 0.5f)};
+    return {id, static_cast<int>(std::lround(width)), static_cast<int>(std::lround(lineHeight(style)))};
 }
 
 void HeadlessRenderer::beginFrame(Color4B) {
@@ -183,4 +186,54 @@ void HeadlessPlatform::showMessageBox(const std::string& title, const std::strin
     messages.push_back(title + "|" + text);
 }
 
+namespace simulate {
+
+namespace {
+Vec2 px(Vec2 at) {
+    return Director::shared().sceneToWindow(at);
+}
+}  // namespace
+
+void press(Vec2 at) {
+    Director::shared().touchDown(px(at));
+}
+void moveTo(Vec2 at) {
+    Director::shared().touchMove(px(at));
+}
+void release(Vec2 at) {
+    Director::shared().touchUp(px(at));
+}
+void tap(Vec2 at) {
+    press(at);
+    release(at);
+}
+void drag(Vec2 from, Vec2 to, int steps) {
+    press(from);
+    for (int i = 1; i <= steps; ++i)
+        moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    release(to);
+}
+void type(std::string_view utf8) {
+    Director::shared().textInput(utf8);
+}
+
+Node* findByName(Node* root, std::string_view name) {
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    for (const auto& c : root->children())
+        if (Node* found = findByName(c.get(), name)) return found;
+    return nullptr;
+}
+
+Label* findLabel(Node* root, std::string_view words) {
+    if (!root) return nullptr;
+    if (auto* label = dynamic_cast<Label*>(root))
+        if (label->text().find(words) != std::string::npos && label->visibleOnStage() && label->running())
+            return label;
+    for (const auto& c : root->children())
+        if (Label* found = findLabel(c.get(), words)) return found;
+    return nullptr;
+}
+
+}  // namespace simulate
 }  // namespace vorlan

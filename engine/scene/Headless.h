@@ -9,6 +9,9 @@
 
 namespace vorlan {
 
+class Label;
+class Node;
+
 // A renderer without a window, for tests and tools: it draws nothing but keeps what the last finished
 // frame drew. Pictures are "loaded" from the size in a PNG file's header, or from sizes a test gives;
 // text measures half its size for an ASCII character and its full size for any other.
@@ -105,5 +108,19 @@ class HeadlessPlatform : public Platform {
     bool playing_ = false;
     float volume_ = 1;
 };
+
+// Plays the scene as a player would, in scene coordinates, for tests of screens; and finds what is shown.
+namespace simulate {
+void press(Vec2 at);
+void moveTo(Vec2 at);
+void release(Vec2 at);
+void tap(Vec2 at);
+void drag(Vec2 from, Vec2 to, int steps = 4);
+void type(std::string_view utf8);
+// The first node of that name below root (depth first), or null.
+Node* findByName(Node* root, std::string_view name);
+// The first label below root whose text holds the words and that is visible on stage, or null.
+Label* findLabel(Node* root, std::string_view words);
+}  // namespace simulate
 
 }  // namespace vorlan

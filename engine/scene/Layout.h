@@ -2,7 +2,6 @@
 #include <concepts>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -17,29 +16,39 @@ namespace vorlan {
 // line naming this table's place in the source is logged; a member the layout lacks stays null quietly.
 template <class S>
 struct LayoutEntry {
+    // The place in the source where the entry is written, for the log.
+    struct Place {
+        const char* file;
+        const char* function;
+        int line;
+    };
+
     template <class N>
-    requires std::derived_from<N, Node> LayoutEntry(
-        const char* entryName, N* S::*member, std::source_location where = std::source_location::current())
-        : name(entryName), place(where) {
+    requires std::derived_from<N, Node> LayoutEntry(const char* entryName, N* S::*member,
+                                                    const char* file = __builtin_FILE(),
+                                                    const char* function = __builtin_FUNCTION(),
+                                                    int line = __builtin_LINE())
+        : name(entryName), place{file, function, line} {
         assign = [member](S& screen, Node* node) {
             N* typed = dynamic_cast<N*>(node);
             screen.*member = typed;
             return typed != nullptr;
         };
     }
-    LayoutEntry(const char* entryName, void (S::*fn)(Node*),
-                std::source_location where = std::source_location::current())
-        : name(entryName), handler(fn), place(where) {}
+    LayoutEntry(const char* entryName, void (S::*fn)(Node*), const char* file = __builtin_FILE(),
+                const char* function = __builtin_FUNCTION(), int line = __builtin_LINE())
+        : name(entryName), handler(fn), place{file, function, line} {}
 
     const char* name;
     std::function<bool(S&, Node*)> assign;
     void (S::*handler)(Node*) = nullptr;
-    std::source_location place;
+    Place place;
 };
 
 // A screen class declares its members and handlers in one table:
-//     static LayoutTable<MsgBox> layout() { return {{"lb_title", &MsgBox::lb_title}, {"cb_sure",
-//     &MsgBox::cb_sure}}; }
+//     static LayoutTable<MsgBox> layout() {
+//         return {{"lb_title", &MsgBox::lb_title}, {"cb_sure", &MsgBox::cb_sure}};
+//     }
 template <class S>
 using LayoutTable = std::vector<LayoutEntry<S>>;
 
@@ -81,8 +90,7 @@ requires std::derived_from<S, Node> Ptr<S> createLayout(const std::string& name)
                 if (!entry.assign || name != entry.name) continue;
                 if (!entry.assign(screen_, node)) {
                     log::assertion("layout " + file + ": member " + name + " has another type",
-                                   entry.place.file_name(), entry.place.function_name(),
-                                   static_cast<int>(entry.place.line()));
+                                   entry.place.file, entry.place.function, entry.place.line);
                 }
                 return true;
             }

@@ -21,7 +21,8 @@ Ptr<MenuItem> MenuItem::create(const std::string& normal, const std::string& sel
     return item;
 }
 
-void MenuItem::setImages(Ptr<Sprite> normal, Ptr<Sprite> selected, Ptr<Sprite> disabled) {
+void MenuItem::setImages(const Ptr<Sprite>& normal, const Ptr<Sprite>& selected,
+                         const Ptr<Sprite>& disabled) {
     for (Sprite* old : {normal_, selectedImage_, disabled_})
         if (old) removeChild(old);
     normal_ = selectedImage_ = disabled_ = nullptr;

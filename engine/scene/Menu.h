@@ -28,7 +28,7 @@ class MenuItem : public Node {
     Sprite* normalImage() const { return normal_; }
     Sprite* selectedImage() const { return selectedImage_; }
     Sprite* disabledImage() const { return disabled_; }
-    void setImages(Ptr<Sprite> normal, Ptr<Sprite> selected, Ptr<Sprite> disabled);
+    void setImages(const Ptr<Sprite>& normal, const Ptr<Sprite>& selected, const Ptr<Sprite>& disabled);
 
   private:
     void showState();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Draw.h"
@@ -34,6 +35,7 @@ Affine Affine::inverse() const {
 Node::Node() = default;
 
 Node::~Node() {
+    observations_.clear();
     auto& director = Director::shared();
     director.scheduler().removeAll(this);
     director.actions().removeAll(this);
@@ -55,7 +57,13 @@ void Node::releaseShared() {
 }
 
 void Node::addChildNode(Node* child, int z, int tag) {
-    if (!child || child == this) return;
+    if (!child) return;
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n == child) {
+            log::assertion("a node cannot be added below itself", __FILE__, __func__, __LINE__);
+            return;
+        }
+    }
     Ptr<Node> keep(child);
     if (child->parent_) child->parent_->detachChild(child);
     child->parent_ = this;
@@ -229,6 +237,16 @@ TouchListener* Node::makeModal() {
 }
 void Node::removeTouchListener(TouchListener* listener) {
     Director::shared().touches().remove(listener);
+}
+
+void Node::observe(const std::string& notification, std::function<void(const std::any&)> handler) {
+    stopObserving(notification);
+    observations_.emplace_back(notification,
+                               Notifications::shared().observe(notification, this, std::move(handler)));
+}
+
+void Node::stopObserving(const std::string& notification) {
+    std::erase_if(observations_, [&](const auto& o) { return o.first == notification; });
 }
 
 void Node::draw(DrawContext&, const Affine&, std::uint8_t) {}

@@ -8,6 +8,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Notifications.h"
 #include "engine/scene/Ptr.h"
 
 namespace vorlan {
@@ -168,6 +169,12 @@ class Node {
     TouchListener* makeModal();
     void removeTouchListener(TouchListener* listener);
 
+    // --- Notifications ---
+    // Observes a notification for as long as this node lives; observing the same name again replaces the
+    // handler. The handler may remove this node or any other.
+    void observe(const std::string& notification, std::function<void(const std::any&)> handler);
+    void stopObserving(const std::string& notification);
+
     // --- Drawing ---
     // Draws the node itself (children are drawn by visit).
     virtual void draw(DrawContext& context, const Affine& world, std::uint8_t opacity);
@@ -210,6 +217,7 @@ class Node {
     bool buried_ = false;
     int shares_ = 0;
     mutable std::shared_ptr<int> life_;
+    std::vector<std::pair<std::string, Observation>> observations_;
 };
 
 // A node sized to the visible window whose children are placed from its lower left.

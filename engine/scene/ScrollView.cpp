@@ -98,7 +98,23 @@ Ptr<TableViewCell> TableViewCell::create() {
     return makeNode<TableViewCell>();
 }
 
-TableView::TableView(TableSource* source, Size viewSize) : ScrollView(viewSize), source_(source) {}
+TableSource::~TableSource() {
+    for (TableView* table : tables_) table->source_ = nullptr;
+}
+
+TableView::TableView(TableSource* source, Size viewSize) : ScrollView(viewSize) {
+    setSource(source);
+}
+
+TableView::~TableView() {
+    setSource(nullptr);
+}
+
+void TableView::setSource(TableSource* source) {
+    if (source_) std::erase(source_->tables_, this);
+    source_ = source;
+    if (source_) source_->tables_.push_back(this);
+}
 
 Ptr<TableView> TableView::create(TableSource* source, Size viewSize) {
     return makeNode<TableView>(source, viewSize);
@@ -119,7 +135,8 @@ void TableView::reloadData() {
     }
     used_.clear();
     count_ = source_ ? std::max(0, source_->cellCount(*this)) : 0;
-    same_ = source_ ? source_->sameCellSize(*this) : std::nullopt;
+    same_ = std::nullopt;
+    if (source_ && source_->sameSize(*this)) same_ = source_->cellSize(*this);
     starts_.clear();
     sizes_.clear();
     total_ = 0;
@@ -129,7 +146,7 @@ void TableView::reloadData() {
         starts_.reserve(count_);
         sizes_.reserve(count_);
         for (int i = 0; i < count_; ++i) {
-            Size s = source_->cellSize(*this, i);
+            Size s = source_->cellSizeAt(*this, i);
             starts_.push_back(total_);
             sizes_.push_back(s);
             total_ += vertical() ? s.height : s.width;

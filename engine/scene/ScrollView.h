@@ -63,17 +63,27 @@ class TableViewCell : public Node {
     int index_ = -1;
 };
 
-// What a table asks of its screen. cellAt answers a cell for the index, taken from table.dequeueCell() when
-// there is one. cellTouched is told of a tap (not a drag) on a cell; it may reload the table.
+// What a table asks of its screen. cellAt answers a cell for the index, best table.freshCell() filled anew.
+// cellTouched is told of a tap (not a drag) on a cell; it may reload the table or remove it.
+// Most tables have cells of one size, answered by cellSize; such a table costs the same for 10,000 rows as
+// for 100. A table whose cells differ answers false from sameSize and each cell's size from cellSizeAt.
 class TableSource {
   public:
-    virtual ~TableSource() = default;
+    TableSource() = default;
+    TableSource(const TableSource&) = delete;
+    TableSource& operator=(const TableSource&) = delete;
+    // A table that outlives its source (held elsewhere) is left with none and shows no cells.
+    virtual ~TableSource();
     virtual int cellCount(TableView& table) = 0;
-    virtual Size cellSize(TableView& table, int index) = 0;
+    virtual Size cellSize(TableView& table) = 0;
     virtual TableViewCell* cellAt(TableView& table, int index) = 0;
     virtual void cellTouched(TableView& /*table*/, TableViewCell& /*cell*/) {}
-    // When every cell has one size, answering it here lets a long table skip asking each index.
-    virtual std::optional<Size> sameCellSize(TableView& /*table*/) { return std::nullopt; }
+    virtual bool sameSize(TableView& /*table*/) { return true; }
+    virtual Size cellSizeAt(TableView& table, int /*index*/) { return cellSize(table); }
+
+  private:
+    friend class TableView;
+    std::vector<TableView*> tables_;
 };
 
 enum class FillOrder { TopDown, BottomUp };
@@ -83,8 +93,10 @@ enum class FillOrder { TopDown, BottomUp };
 class TableView : public ScrollView {
   public:
     TableView(TableSource* source, Size viewSize);
+    ~TableView() override;
     static Ptr<TableView> create(TableSource* source, Size viewSize);
-    void setSource(TableSource* source) { source_ = source; }
+    void setSource(TableSource* source);
+    TableSource* source() const { return source_; }
     void setFillOrder(FillOrder order) { order_ = order; }
     // Rebuilds every visible cell from the source; the offset is kept where it can be (the first reload
     // shows the start). Safe inside cellTouched and cellAt's callers.
@@ -104,6 +116,7 @@ class TableView : public ScrollView {
     void tapped(Vec2 world) override;
 
   private:
+    friend class TableSource;
     bool vertical() const;
     Rect cellRect(int index) const;
     int indexAt(float along) const;  // along the scrolling axis, in container units from the start

@@ -342,4 +342,37 @@ TEST_F(BattleActionTest, CleanseWritesOneEntryPerVanishedIcon) {
     EXPECT_TRUE(isAction(duilie()[3]));
 }
 
+// The attacker's own hooks write their entries around the action entry: before-attack first, then
+// the action, the kill rage and kill heal, and the after-attack heal last.
+TEST_F(BattleActionTest, AttackerHooksWriteTheirEntriesInOrder) {
+    DT_Skill* sweep = skill(10, R"({"type": 20, "range": 500, "scope": 3})");
+    BattleObj* a = put(true, 0, {.nuqi = 50}, sweep);
+    put(false, 0, {.hp = 100});
+    put(false, 1, {.hp = 100});
+    put(false, 2);
+    a->hp = 50000;
+    for (auto [type, canshu] : {std::pair{23, 0}, {122, 10}, {66, 5}, {27, 10}}) {
+        BuffBase* held = a->apendbuff(BuffBase::create(battletest::descriptor(type, 5, canshu)));
+        ASSERT_NE(held, nullptr);
+        held->doapend();
+    }
+    act(a);
+    std::vector<std::string> effects;
+    for (const Json::Value& e : duilie()) {
+        if (isAction(e)) {
+            effects.push_back("action");
+        } else {
+            effects.push_back(e["addbuf"][0].get("eff", "tick").asString());
+            EXPECT_EQ(e["idx"].asInt(), 0);
+        }
+    }
+    EXPECT_EQ(effects, (std::vector<std::string>{"meffect_38", "action", "meffect_13", "meffect_12",
+                                                 "meffect_12", "tick"}));
+    const Json::Value& killRage = duilie()[2]["addbuf"][0];
+    EXPECT_EQ(killRage["sp"].asInt(), 20);  // two kills, 10 each
+    EXPECT_EQ(killRage["effew"].asString(), "meffect_37");
+    EXPECT_EQ(duilie()[3]["addbuf"][0]["hp"].asInt(), -2 * 5000);  // 5 % of max hp per kill
+    EXPECT_EQ(a->nuqi, 50 - 35 + 20);
+}
+
 }  // namespace

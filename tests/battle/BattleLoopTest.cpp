@@ -1,4 +1,7 @@
 // The round loop, the set-up of both sides and the end of a battle.
+#include "Classes/Data/Heroes/ActorObj.h"
+#include "Classes/Data/Heroes/Tianfu.h"
+#include "Classes/Data/Records/DT_zhenxing.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace {
@@ -172,6 +175,47 @@ TEST_F(BattleLoopTest, ClearframeUnloadsEachAtlasOnce) {
     ctrl.clearframe();
     EXPECT_EQ(unloaded, (std::vector<std::string>{"battleXML/a_stand.plist", "battleXML/b_stand.plist"}));
     EXPECT_TRUE(ctrl.loadedplists.empty());
+}
+
+// A formation hero fights with its fruits' battle-start buffs (a merging kind twice gives one buff
+// with the longer rounds) and its talent passive, whose rage the start keys do not show.
+TEST_F(BattleLoopTest, FormationHeroGetsFruitBuffsAndTalentPassive) {
+    table("Data/Data_Actor", R"({"501": {"hp": 1000, "tf": 5, "normalAtk": 1, "rageAtkSkill": 1,
+                                          "atctionId": "hero501"}})");
+    table("Data/DataXiuluo", R"({"5": {"apend": 72, "name": "duoxin"}})");
+    auto hero = std::make_unique<ActorObj>();
+    hero->init(501);
+    ASSERT_NE(hero->getTianfu(), nullptr);
+    hero->getTianfu()->lv = 10;
+    std::vector<std::unique_ptr<EMGuoshi>> defs;
+    auto fruitWith = [&](const char* entry) {
+        defs.push_back(std::make_unique<EMGuoshi>());
+        defs.back()->init(json(entry));
+        auto fruit = std::make_unique<EMGuoshiObj>();
+        fruit->base = defs.back().get();
+        return fruit;
+    };
+    hero->setEmo1(fruitWith(R"({"buff": "27:10:2,15:10:3,", "buffv": [[10], [3]]})"));
+    hero->setEmo2(fruitWith(R"({"buff": "27:10:6,", "buffv": [[10]]})"));
+    auto formation = std::make_unique<DT_zhenxing>();
+    formation->init(json(R"({"opensort": [4, 0, 1, 2, 3]})"));
+    formation->append(hero.get(), 4);
+    data()->zxvec.push_back(std::move(formation));
+    data()->currentzhenxing = static_cast<int>(data()->zxvec.size()) - 1;
+
+    ctrl.setplayers();
+    BattleObj* f = ctrl.wofang[4];
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ctrl.record["initwofang"][4].asString(), "hero501");
+    EXPECT_EQ(ctrl.record["initwofanghp"][4].asInt(), f->hp);
+    EXPECT_EQ(ctrl.record["initwofangsp"][4].asInt(), 0);
+    EXPECT_EQ(f->nuqi, 100);  // the level-10 passive's rage came after the start keys
+    std::vector<int> types;
+    for (const auto& b : f->buffs) types.push_back(b->type);
+    EXPECT_EQ(types, (std::vector<int>{27, 15, 72}));
+    EXPECT_EQ(f->buffs.front()->huihe, 6);
+    EXPECT_EQ(f->baoji, 5 + 30);
+    data()->zxvec.pop_back();
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kBattles = 2000;
+constexpr int kShards = 4;
+constexpr int kBattlesPerShard = 500;
 constexpr int kReplayEvery = 50;  // every so many battles, the same seed is fought again
 constexpr int kFirstSkill = 100;
 constexpr int kSkillCount = 40;
@@ -171,23 +172,34 @@ class RecordWalk {
   private:
     void check(const Json::Value& e) {
         const int idx = e["idx"].asInt();
-        EXPECT_TRUE(alive_.count(idx)) << "fighter " << idx << " acts or shows after its death";
+        // The turned-back entry is written after the combos of its action and reports damage of a
+        // hit before them, so its attacker may have fallen since; any other entry is a live event.
+        const bool turnedBack = e["addbuf"][0]["eff"].asString() == "heffect_9";
+        if (!turnedBack) {
+            EXPECT_TRUE(alive_.count(idx)) << "fighter " << idx << " acts or shows after its death";
+        }
         for (const Json::Value& hit : e["target"])
             EXPECT_TRUE(alive_.count(hit[0].asInt()))
                 << "fighter " << hit[0].asInt() << " struck after its death";
+        // The turned-back entry also keeps the snapshot of the hit that caused it, from before the
+        // struck dead left their cells.
         for (const char* key : {"wofanghp", "difanghp"}) {
-            if (!e.isMember(key)) continue;
+            if (!e.isMember(key) || turnedBack) continue;
             const int base = key[0] == 'w' ? 0 : 10;
             for (Json::ArrayIndex c = 0; c < 9; ++c)
-                if (!alive_.count(base + static_cast<int>(c)))
+                if (!alive_.count(base + static_cast<int>(c))) {
                     EXPECT_EQ(e[key][c].asInt(), 0) << "empty cell " << base + c;
+                }
         }
         std::set<int> deaths;
         for (const Json::Value& element : e["addbuf"])
             if (element["dead"].asBool()) deaths.insert(element["idx"].asInt());
         for (const Json::Value& d : e["dead"]) deaths.insert(d.asInt());
         for (int d : deaths) {
-            EXPECT_TRUE(alive_.count(d)) << "fighter " << d << " dies twice";
+            // A turned-back death may repeat one already written (a fighter that struck itself).
+            if (!turnedBack) {
+                EXPECT_TRUE(alive_.count(d)) << "fighter " << d << " dies twice";
+            }
             alive_.erase(d);
         }
     }
@@ -203,7 +215,7 @@ class BattleSoakTest : public BattleFixture {
         for (int id = kFirstSkill; id < kFirstSkill + kSkillCount; ++id)
             entries += "\"" + std::to_string(id) + "\": {},";
         entries += "\"1301470\": {}, \"1503266\": {}, \"1\": {}}";
-        table("Data/Data_Skill", entries);
+        table("Data/Data_Skill", std::string_view(entries));
     }
 
     // Fights one random battle of this seed in a fresh simulator and answers its record.
@@ -259,9 +271,12 @@ class BattleSoakTest : public BattleFixture {
         EXPECT_GE(result, kBattleWin);
         EXPECT_LE(result, kBattleTimeout);
         EXPECT_EQ(record["pingjia"].asString(), BattleCtrl::pingjiaFor(result, record["sumhuihe"].asInt()));
-        if (result == kBattleLoss) EXPECT_FALSE(BattleCtrl::hascunhuo(battle.wofang));
-        if (result == kBattleWin)
+        if (result == kBattleLoss) {
+            EXPECT_FALSE(BattleCtrl::hascunhuo(battle.wofang));
+        }
+        if (result == kBattleWin) {
             EXPECT_TRUE(!BattleCtrl::hascunhuo(battle.difang) || (battle.winafter4 && battle.huihe == 5));
+        }
         if (result == kBattleTimeout) {
             EXPECT_EQ(battle.huihe, 21);
             EXPECT_TRUE(BattleCtrl::hascunhuo(battle.wofang) && BattleCtrl::hascunhuo(battle.difang));
@@ -306,14 +321,19 @@ class BattleSoakTest : public BattleFixture {
     std::vector<std::unique_ptr<Tianfu>> talents_;
 };
 
-TEST_F(BattleSoakTest, RandomBattlesKeepTheirRules) {
+class BattleSoakShard : public BattleSoakTest, public ::testing::WithParamInterface<int> {};
+
+// The battles run in shards so that the test runner can spread them.
+TEST_P(BattleSoakShard, RandomBattlesKeepTheirRules) {
     std::map<int, int> results;
-    for (int i = 0; i < kBattles; ++i) {
+    const int first = GetParam() * kBattlesPerShard;
+    for (int i = first; i < first + kBattlesPerShard; ++i) {
         const std::uint32_t seed = 7919u * static_cast<std::uint32_t>(i) + 17u;
         const Json::Value record = fightOne(seed, i);
         ++results[record["result"].asInt()];
-        if (i % kReplayEvery == 0)
+        if (i % kReplayEvery == 0) {
             EXPECT_EQ(fightOne(seed, i), record) << "seed " << seed << " replays alike";
+        }
         if (HasFailure()) {
             ADD_FAILURE() << "first failing seed " << seed;
             break;
@@ -324,5 +344,7 @@ TEST_F(BattleSoakTest, RandomBattlesKeepTheirRules) {
     EXPECT_GT(results[kBattleLoss], 0);
     EXPECT_GT(results[kBattleTimeout], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BattleSoakShard, ::testing::Range(0, kShards));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "BuffFixture.h"
 
 namespace {
@@ -73,6 +75,15 @@ TEST_F(BuffHpRage, InstantRageChanges) {
         EXPECT_EQ(f->nuqi, c.after) << c.type;
         EXPECT_EQ(last, c.pair) << c.type;
     }
+}
+
+// A damaged table's most negative rage loss: losing it is a gain, and the report saturates instead
+// of wrapping.
+TEST_F(BuffHpRage, MostNegativeRageLossSaturates) {
+    auto f = fighter(1000, 10);
+    put(*f, descriptor(BT_JIANNU, INT_MIN, 1));
+    EXPECT_EQ(f->nuqi, INT_MAX);
+    EXPECT_EQ(last, (HpSp{0, INT_MAX}));
 }
 
 TEST_F(BuffHpRage, ConditionalRageKindsAdmission) {

@@ -39,7 +39,7 @@ class FixedFighter : public CobjBase {
 struct FakeLabel {
     std::string text;
     vorlan::Color3B color;
-    void setString(const std::string& t) { text = t; }
+    void setText(const std::string& t) { text = t; }
     void setColor(vorlan::Color3B c) { color = c; }
 };
 
@@ -416,26 +416,34 @@ TEST_F(HeroActor, LoadingRepairsSlotOneAndTheTalent) {
     struct Case {
         const char* save;
         int slotOneLevel;  // the level of the innate fruit after loading
-        std::size_t bagFruits;
+        int slotTwoId;     // where the player's own fruit went, 0 for nowhere
+        std::size_t returned;
     };
     const Case cases[] = {
-        {R"({"id": 2002, "lv": 8})", 0, 0},                         // created
-        {R"({"id": 2002, "emo1": {"id": 80001, "lv": 6}})", 6, 0},  // kept
-        {R"({"id": 2002, "emo1": {"id": 80002, "lv": 4}})", 0, 1},  // the player's own goes back
-        {R"({"id": 2002, "emo1": null, "baowu": [null, 5], "yuansu": 3})", 0, 0},  // damaged slots
+        {R"({"id": 2002, "lv": 8})", 0, 0, 0},                         // created
+        {R"({"id": 2002, "emo1": {"id": 80001, "lv": 6}})", 6, 0, 0},  // kept
+        {R"({"id": 2002, "emo1": {"id": 80002, "lv": 4}})", 0, 80002, 0},
+        {R"({"id": 2002, "emo1": {"id": 80002, "lv": 4}, "emo2": {"id": 80001}, "emo3": {"id": 80001}})", 0,
+         80001, 1},
+        {R"({"id": 2002, "emo1": null, "baowu": [null, 5], "yuansu": 3, "weapon": 7})", 0, 0, 0},  // damaged
     };
     for (const Case& c : cases) {
-        data()->guoshivec.clear();
         ActorObj hero;
         hero.init(json(c.save));
         ASSERT_NE(hero.getEmo1(), nullptr) << c.save;
         EXPECT_EQ(hero.getEmo1()->getId(), 80001) << c.save;
         EXPECT_FALSE(hero.getEmo1()->candown) << c.save;
         EXPECT_EQ(hero.getEmo1()->getLv(), c.slotOneLevel) << c.save;
-        ASSERT_EQ(data()->guoshivec.size(), c.bagFruits) << c.save;
-        if (c.bagFruits == 1) {
-            EXPECT_EQ(data()->guoshivec[0]->getLv(), 4);
+        EXPECT_EQ(hero.getEmo2() ? hero.getEmo2()->getId() : 0, c.slotTwoId) << c.save;
+        std::vector<std::unique_ptr<EMGuoshiObj>> returned = hero.takereturnedfruits();
+        ASSERT_EQ(returned.size(), c.returned) << c.save;
+        if (c.returned == 1) {
+            EXPECT_EQ(returned[0]->getId(), 80002);
+            EXPECT_EQ(returned[0]->getLv(), 4);
         }
+        EXPECT_TRUE(hero.takereturnedfruits().empty());
+        // Loading a hero never touches the bags.
+        EXPECT_TRUE(data()->guoshivec.empty()) << c.save;
         ASSERT_NE(hero.getTianfu(), nullptr) << c.save;
         EXPECT_EQ(hero.getTianfu()->getLv(), 0) << c.save;
         EXPECT_EQ(hero.getWeapon(), nullptr) << c.save;

@@ -427,3 +427,26 @@ TEST_F(HeroMain, CostumeMovesBetweenTheListAndTheLeader) {
     hero->equipshizhuang(first);
     EXPECT_EQ(hero->getshizhuang(), nullptr);
 }
+
+TEST_F(HeroGrowth, AnAdvancedHeroSurvivesTheWholeSaveRecord) {
+    leader(11001, 100);
+    ActorObj* hero = rosterHero(2001, 40);
+    hero->getTianfu()->setLv(8);
+    hero->jinjie(2003);
+    auto blade = std::make_unique<EquipObj>();
+    blade->init(11002);
+    EquipObj* worn = blade.get();
+    data()->equipvec.push_back(std::move(blade));
+    ASSERT_TRUE(hero->equip(worn));
+
+    Json::Value record = data()->tosaverecord();
+    ASSERT_TRUE(data()->fromsaverecord(record));
+    ActorObj* loaded = data()->getactorbyid(2003, false);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(loaded->getTianfu(), nullptr);
+    EXPECT_EQ(loaded->getTianfu()->getId(), 5);
+    EXPECT_EQ(loaded->getTianfu()->getLv(), 8);
+    EXPECT_NE(loaded->getWeapon(), nullptr);
+    EXPECT_EQ(loaded->getLv(), 40);
+    EXPECT_EQ(data()->tosaverecord(), record);
+}

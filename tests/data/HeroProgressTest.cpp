@@ -293,6 +293,12 @@ TEST_F(HeroSoul, RebuildingGivesTheBonusesButNoSkills) {
     below.init(-5);
     EXPECT_EQ(below.getLv(), 0);
     EXPECT_TRUE(below.pro.empty());
+
+    // A star table shorter than the road gives the missing levels nothing.
+    data()->seasoulstardata = json("[[1, 1]]");
+    DataSoul shortRoad;
+    shortRoad.init(30);
+    EXPECT_EQ(shortRoad.pro, (ProList{{PRO_LIFE, 1}, {PRO_PHYATT, 1000}}));
 }
 
 TEST_F(HeroSoul, TheLastLevelAndThePrices) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/Data/Items/DT_Item.h"
+#include "Classes/Data/Items/ItemJson.h"
 #include "tests/data/ItemsFixture.h"
 
 namespace {
@@ -148,6 +149,18 @@ TEST_F(ItemsDefinition, DamagedEntriesReadAsZeroWithoutThrowing) {
         EXPECT_EQ(e.getSellNum(), 0);
         EXPECT_GE(g.getTargetType(), 0);
     }
+}
+
+TEST_F(ItemsDefinition, ScalarKeysConvertAsTheJsonLibraryDoes) {
+    Equipbase e;
+    e.init(parse(R"({"name": 12, "itemSmall": 10001, "info": [1], "quality": true})"));
+    EXPECT_EQ(e.getName(), "12");
+    EXPECT_EQ(e.getIcon(), "10001");  // a numeric icon name still names its picture
+    EXPECT_EQ(e.getInfo(), "");
+    EXPECT_EQ(e.getQuality(), 1);
+    EXPECT_TRUE(itemjson::asBool(parse("0.5")));
+    EXPECT_FALSE(itemjson::asBool(parse("0.0")));
+    EXPECT_FALSE(itemjson::asBool(parse(R"("true")")));
 }
 
 TEST_F(ItemsDefinition, ElementsAndTreasurePotentials) {

@@ -250,6 +250,22 @@ TEST_F(ItemsEquip, DecompositionRefusalsChangeNothing) {
     }
 }
 
+TEST_F(ItemsEquip, HugeNegativeTableNumbersNeverOverflowAPayment) {
+    // A fee and a quality below the smallest int read as its end; paying them must not wrap.
+    setTable("equipdata", R"({"11009": {"type": 3, "quality": -3000000000, "strengthenFeeID": 5}})");
+    setTable("eqfeedata", R"({"5": [-3000000000]})");
+    EquipObj* odd = bagPiece(11009);
+    gd->setMoney(0);
+    gd->setYueli(0);
+    EXPECT_TRUE(odd->upgrage(false));
+    EXPECT_EQ(gd->getMoney(), kItemIntCap);
+    gd->setMoney(0);
+    std::vector<std::pair<int, int>> out;
+    EXPECT_EQ(odd->fenjie(out), EquipObj::FENJIE_OK);
+    EXPECT_EQ(gd->getYueli(), kItemIntCap);
+    EXPECT_TRUE(out.empty());
+}
+
 TEST_F(ItemsEquip, GemInlayMovesGemsBetweenBagAndPiece) {
     EquipObj* sword = bagPiece(kSword, {0, 0, 0});
     GemObj* ringGem = bagGem(kRingGem);

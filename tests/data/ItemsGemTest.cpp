@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,12 +19,14 @@ class ItemsGem : public ItemsTest {
         setTable("gemdata", R"({
             "40001": {"name": "红宝石", "targetType": 1, "baseValue": 100, "upgradeID": 1, "sellNum": 50,
                       "quality": 4, "pro": [[6, 20], [6, 30], [9, 5]]},
-            "40002": {"name": "暗石", "targetType": 7, "upgradeID": 8}})");
+            "40002": {"name": "暗石", "targetType": 7, "upgradeID": 8},
+            "40003": {"name": "裂石", "targetType": 7, "upgradeID": 2}})");
         // Level L → L + 1 costs 10 × L.
         Json::Value row(Json::arrayValue);
         for (int l = 1; l < 50; ++l) row.append(10 * l);
         Json::Value exp;
         exp["1"] = row;
+        exp["2"] = vorlan::testing::json("[-3000000000]");  // damaged: below the smallest int
         table("expdata", exp);
     }
 };
@@ -48,7 +51,8 @@ TEST_F(ItemsGem, NextCostByLevel) {
     struct Case {
         int lv, cost;
     };
-    const Case cases[] = {{1, 10}, {2, 20}, {49, 490}, {50, 999'999}, {99, 999'999}, {0, 0}, {-5, 0}};
+    const Case cases[] = {{1, 10},       {2, 20}, {49, 490}, {50, 999'999},
+                          {99, 999'999}, {0, 0},  {-5, 0},   {INT32_MIN, 0}};
     for (const auto& c : cases) {
         GemObj gem;
         gem.init(kGem);
@@ -87,6 +91,15 @@ TEST_F(ItemsGem, UpgradePaysGemExperience) {
         EXPECT_EQ(gd->getBaoshiexp(), c.expAfter);
         EXPECT_EQ(gem.getAllmoney(), 50 + (c.exp - c.expAfter));
     }
+}
+
+TEST_F(ItemsGem, AHugeNegativeCostNeverOverflowsThePayment) {
+    GemObj gem;
+    gem.init(40003);
+    gd->setBaoshiexp(0);
+    EXPECT_TRUE(gem.upgrage(false));
+    EXPECT_EQ(gem.getLv(), 2);
+    EXPECT_EQ(gd->getBaoshiexp(), kItemIntCap);
 }
 
 TEST_F(ItemsGem, SaveObjectRoundTripAndDamage) {

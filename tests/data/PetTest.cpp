@@ -216,6 +216,26 @@ TEST_F(PetTest, FeedingUntilFullStopsWhenFullOrOutOfFish) {
     EXPECT_EQ(data()->getLantiaoyu() + data()->getDenglong() + data()->getShayu(), 0);
 }
 
+TEST_F(PetTest, FeedingUntilFullEatsABoundedNumberOfFishOnAnAbsurdSave) {
+    auto p = pet();
+    p->setJLv(2000000000);  // caps beyond anything fish can fill
+    data()->setLantiaoyu(2000000000);
+    data()->setDenglong(5);
+    data()->setShayu(5);
+    p->autoeate();
+    EXPECT_FALSE(p->nengliman());
+    EXPECT_EQ(data()->getLantiaoyu(), 2000000000 - PetObj::kMostFishAtOnce);
+    EXPECT_EQ(data()->getDenglong(), 5);
+    EXPECT_EQ(data()->getShayu(), 5);
+
+    // The bound counts all kinds together.
+    data()->setLantiaoyu(PetObj::kMostFishAtOnce - 2);
+    p->autoeate();
+    EXPECT_EQ(data()->getLantiaoyu(), 0);
+    EXPECT_EQ(data()->getDenglong(), 3);
+    EXPECT_EQ(data()->getShayu(), 5);
+}
+
 TEST_F(PetTest, ComprehensionRefusesWithoutPointsOrWhenEverySkillIsFull) {
     auto p = pet();
     p->setSkillpoint(0);

@@ -109,6 +109,34 @@ TEST_F(StoreInventory, OwnedMountsAndOrnamentsAreNotGivenTwice) {
     EXPECT_EQ(tips()[1].text, "获得海螺坠，但是该装饰已经获取");
 }
 
+TEST_F(StoreInventory, SuitsRecountWhenAnOrnamentArrivesAndAfterALoad) {
+    const char* suits = R"({"1": {"name": "潮汐", "item": [12, 13, 0, 0, 0, 0], "pro": [[6, 10]]}})";
+    const char* ornaments = R"({"12": {"name": "坠", "position": 2}, "13": {"name": "链", "position": 3}})";
+    const char* formations = R"([{"id": 1, "opensort": [4, 1, 7, 3, 5]}])";
+    table("zhuangshisuitdata", suits);
+    table("zhuangshidata", ornaments);
+    table("zhenxingdata", formations);
+    GameData* gd = data();
+    gd->buildsuits();
+    ASSERT_EQ(gd->zssuitvec.size(), 16u);
+    EXPECT_EQ(gd->zssuitvec[0]->jihuoshu, 0);
+    gd->gainitem(12, 1);
+    EXPECT_EQ(gd->zssuitvec[0]->jihuoshu, 1);
+    gd->gainitem(13, 1);
+    EXPECT_EQ(gd->zssuitvec[0]->jihuoshu, 2);
+    gd->newgame(11001, "阿浪");
+
+    GameData::resetForTests();
+    table("zhuangshisuitdata", suits);
+    table("zhuangshidata", ornaments);
+    table("zhenxingdata", formations);
+    gd = data();
+    gd->buildsuits();
+    ASSERT_TRUE(gd->load(false));
+    EXPECT_EQ(gd->zssuitvec[0]->jihuoshu, 2);
+    EXPECT_EQ(gd->zssuitvec[0]->pieces[0], gd->zhuangshivec[0].get());
+}
+
 TEST_F(StoreInventory, NamesAndIconsFollowTheRange) {
     table("itemusedata", R"({"110001": {"name": "药", "itemSmall": "yao.png", "quality": 3}})");
     table("baowudata", R"({"2200001": {"name": "宝", "itemSmall": "bao.png", "quality": 9}})");

@@ -16,6 +16,7 @@
 #include "engine/scene/EditBox.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Touch.h"
+#include "tests/desktop/LoopbackServer.h"
 
 using namespace vorlan;
 using namespace vorlan::desktop;
@@ -154,7 +155,7 @@ TEST_F(DesktopTest, ResizingRefitsAndMinimisingPausesTheScene) {
 TEST_F(DesktopTest, TypedAndComposedTextReachTheEditBox) {
     EditBox* box = scene_->addChild(EditBox::create({300, 40}));
     box->setPosition(100, 100);
-    box->setMaxLength(6);
+    box->setMaxLength(5);
     box->beginEditing();
     EXPECT_TRUE(desktop_->platform().textInputActive());
     EXPECT_TRUE(SDL_IsTextInputActive());
@@ -167,14 +168,16 @@ TEST_F(DesktopTest, TypedAndComposedTextReachTheEditBox) {
     editing.type = SDL_TEXTEDITING;
     std::snprintf(editing.edit.text, sizeof editing.edit.text, "%s", "hai");
     desktop_->handle(editing);
-    text.type = SDL_TEXTINPUT;
-    std::snprintf(text.text.text, sizeof text.text.text, "%s", "海盗王国");  // two over the limit
-    desktop_->handle(text);
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_BACKSPACE;
+    desktop_->handle(key);  // the input method's own: it deletes from "hai", not from the box
+    EXPECT_EQ(box->text(), "船长");
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "海盗王国");  // one over the limit
+    desktop_->handle(text);
     desktop_->handle(key);
-    EXPECT_EQ(box->text(), "船长海盗王");
+    EXPECT_EQ(box->text(), "船长海盗");
     key.key.keysym.sym = SDLK_RETURN;
     desktop_->handle(key);
     EXPECT_FALSE(box->editing());
@@ -182,7 +185,7 @@ TEST_F(DesktopTest, TypedAndComposedTextReachTheEditBox) {
 }
 
 TEST_F(DesktopTest, ClosingOrASignalEndsTheLoop) {
-    for (int way = 0; way < 3; ++way) {
+    for (int way = 0; way < 4; ++way) {
         if (way == 0) {
             SDL_Event quit{};
             quit.type = SDL_QUIT;
@@ -191,7 +194,7 @@ TEST_F(DesktopTest, ClosingOrASignalEndsTheLoop) {
             SDL_Event close = windowEvent(SDL_WINDOWEVENT_CLOSE);
             SDL_PushEvent(&close);
         } else {
-            std::raise(SIGTERM);
+            std::raise(way == 2 ? SIGTERM : SIGINT);
         }
         const auto before = std::chrono::steady_clock::now();
         desktop_->loop();  // would run for ever otherwise
@@ -206,6 +209,27 @@ TEST_F(DesktopTest, ClosingOrASignalEndsTheLoop) {
         ASSERT_TRUE(desktop_) << error;
         EXPECT_FALSE(desktop_->quitRequested()) << way;
     }
+}
+
+TEST_F(DesktopTest, HttpAnswersArriveInsideAFrameAndNoneHoldsUpTheEnd) {
+    loopback::LoopbackServer server(loopback::reply(200, "ok"));
+    loopback::LoopbackServer silent("");
+    bool answered = false;
+    Platform& platform = Director::shared().platform();
+    platform.httpGet({server.url(), {}},
+                     [&](const HttpResponse& response) { answered = response.succeeded(); });
+    platform.httpGet({silent.url(), {}, std::chrono::minutes(5)}, [](const HttpResponse&) { FAIL(); });
+    while (server.lastRequest().empty()) SDL_Delay(5);
+    SDL_Delay(50);
+    EXPECT_FALSE(answered);  // nothing is handed over outside a frame
+    for (int i = 0; i < 500 && !answered; ++i) {
+        Director::shared().stepFrames(1);
+        SDL_Delay(2);
+    }
+    EXPECT_TRUE(answered);
+    const auto before = std::chrono::steady_clock::now();
+    desktop_.reset();  // the silent server still holds its request
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
 }
 
 TEST(DesktopRun, NoDisplayIsOneMessageAndAFailingStatus) {

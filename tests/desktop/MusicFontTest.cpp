@@ -1,5 +1,7 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <lame/lame.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,12 +41,31 @@ std::string writeSilentWav(const std::filesystem::path& path) {
     return path.string();
 }
 
+// Encodes a fifth of a second of a quiet tone as MP3, the format the game's tunes come in.
+std::string writeToneMp3(const std::filesystem::path& path) {
+    constexpr int kRate = 44100, kSamples = kRate / 5;
+    std::vector<short> left(kSamples), right(kSamples);
+    for (int i = 0; i < kSamples; ++i)
+        left[i] = right[i] = static_cast<short>(1000 * ((i / 50) % 2 ? 1 : -1));
+    lame_global_flags* lame = lame_init();
+    lame_set_in_samplerate(lame, kRate);
+    lame_set_num_channels(lame, 2);
+    lame_init_params(lame);
+    std::vector<unsigned char> mp3(kSamples * 2 + 7200);
+    int bytes = lame_encode_buffer(lame, left.data(), right.data(), kSamples, mp3.data(),
+                                   static_cast<int>(mp3.size()));
+    bytes += lame_encode_flush(lame, mp3.data() + bytes, static_cast<int>(mp3.size()) - bytes);
+    lame_close(lame);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(mp3.data()), bytes);
+    return path.string();
+}
+
 class MusicTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() / ("vorlan_music_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);
-        first_ = writeSilentWav(dir_ / "1.wav");
+        first_ = writeToneMp3(dir_ / "1.mp3");
         second_ = writeSilentWav(dir_ / "2.wav");
         previous_ = log::setListener([this](LogLevel level, const std::string& text) {
             if (level == LogLevel::MissingResource) missing_.push_back(text);
@@ -67,6 +88,7 @@ TEST_F(MusicTest, VolumeIsKeptAcrossTunes) {
     ASSERT_TRUE(music.audible());
     music.setVolume(0.25f);
     ASSERT_TRUE(music.play(first_));
+    EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_MP3);
     EXPECT_TRUE(music.playing());
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
     ASSERT_TRUE(music.play(second_));
@@ -78,6 +100,16 @@ TEST_F(MusicTest, VolumeIsKeptAcrossTunes) {
     EXPECT_TRUE(music.playing());
     music.setVolume(7.0f);
     EXPECT_EQ(music.volume(), 1.0f);
+}
+
+TEST_F(MusicTest, TunesLoopUnlessAskedNotTo) {
+    Music music;
+    ASSERT_TRUE(music.play(first_, true));
+    SDL_Delay(600);  // three times the tune's length
+    EXPECT_TRUE(music.playing());
+    ASSERT_TRUE(music.play(first_, false));
+    SDL_Delay(600);
+    EXPECT_FALSE(music.playing());
 }
 
 TEST_F(MusicTest, MissingTuneIsLoggedOnceAndReported) {

@@ -216,7 +216,30 @@ TEST_F(SdlRendererTest, IdleTextIsEventuallyFreed) {
     const TextStyle style{"Arial", 12};
     for (int i = 0; i < 2000; ++i)
         renderer_->releaseTexture(renderer_->rasterizeText(style, std::to_string(i)).id);
+    // What is let go of stays until the next frame begins, so a screenshot can still draw it.
+    renderer_->beginFrame({0, 0, 0, 255});
+    renderer_->endFrame();
     EXPECT_LT(renderer_->liveTextures(), 1000);
+}
+
+TEST_F(SdlRendererTest, ScreenshotDrawsTheLastFrameEvenAfterItsPictureIsLetGo) {
+    const auto red = renderer_->loadImage(picture("red.png", 4, 4, [](int, int) {
+        return Pixel{255, 0, 0, 255};
+    }));
+    renderer_->beginFrame({0, 0, 0, 255});
+    renderer_->drawQuad(quad(red, {0, 0, 32, 32}));
+    renderer_->endFrame();
+    renderer_->releaseTexture(red.id);
+    SDL_Surface* s = shot();
+    ASSERT_TRUE(s);
+    expectNear(at(s, 8, 8), {255, 0, 0, 255}, "released after the frame");
+    expectNear(at(s, 40, 40), {0, 0, 0, 255}, "cleared");
+    renderer_->beginFrame({0, 0, 0, 255});
+    renderer_->drawQuad(quad(red, {0, 0, 32, 32}));  // gone now: nothing drawn, nothing broken
+    renderer_->endFrame();
+    s = shot();
+    ASSERT_TRUE(s);
+    expectNear(at(s, 8, 8), {0, 0, 0, 255}, "the next frame");
 }
 
 TEST_F(SdlRendererTest, ScreenshotFollowsTheWindowSize) {

@@ -65,12 +65,18 @@ TEST_F(LayoutTest, BindsMembersAndHandlersOfTheScreenClass) {
     EXPECT_EQ(box->position(), (Vec2{10, 20}));
     EXPECT_EQ(box->contentSize(), (Size{400, 300}));
     EXPECT_EQ(box->nd_missing, nullptr);  // not in the layout: quietly null
-    press({100, 50});
+    EXPECT_EQ(simulate::findLabel(scene, "提示"), box->lb_title);
+    EXPECT_EQ(simulate::findByName(scene, "mi_sure"), box->mi_sure);
+    box->lb_title->setVisible(false);
+    EXPECT_EQ(simulate::findLabel(scene, "提示"), nullptr);
+    simulate::tap(Vec2{100, 50} + box->position());
     EXPECT_EQ(box->sure, 1);
+    press({100, 50});
+    EXPECT_EQ(box->sure, 2);
     EXPECT_EQ(box->sender, box->mi_sure);
     press({100, 150});  // an unknown handler does nothing
     press({300, 150});  // a handler aimed at another target does nothing
-    EXPECT_EQ(box->sure, 1);
+    EXPECT_EQ(box->sure, 2);
     press({300, 50});  // closes itself from its own menu
     frame();
     EXPECT_TRUE(scene->children().empty());

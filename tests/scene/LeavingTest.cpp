@@ -51,7 +51,7 @@ class LeavingTest : public SceneTest, public ::testing::WithParamInterface<Case>
     int expectedDestroyed() const { return GetParam().whom == Whom::Itself ? 1 : 3; }
 
     int cellCount(TableView&) override { return 3; }
-    Size cellSize(TableView&, int) override { return {400, 100}; }
+    Size cellSize(TableView&) override { return {400, 100}; }
     TableViewCell* cellAt(TableView& table, int) override { return table.freshCell(); }
     void cellTouched(TableView& table, TableViewCell&) override { leave(&table); }
 
@@ -159,6 +159,21 @@ TEST_F(DyingTest, RemovedNodeGetsNoMoreCallsActionsOrTouches) {
     frame();
     EXPECT_EQ(updates, 2);
     EXPECT_GT(node->positionX(), x);
+}
+
+TEST_F(DyingTest, NodeObservationsEndWithTheNodeAndCountOncePerName) {
+    int heard = 0;
+    auto node = scene->addChild(Node::create());
+    node->observe("dying-test", [&](const std::any&) { ++heard; });
+    node->observe("dying-test", [&](const std::any&) { heard += 10; });  // replaces the first
+    Notifications::shared().post("dying-test");
+    EXPECT_EQ(heard, 10);
+    EXPECT_EQ(Notifications::shared().observerCount("dying-test"), 1);
+    node->removeFromParent();
+    frame();
+    Notifications::shared().post("dying-test");
+    EXPECT_EQ(heard, 10);
+    EXPECT_EQ(Notifications::shared().observerCount("dying-test"), 0);
 }
 
 // A destructor that saves may remove and drop other nodes; they die in the same collection.

@@ -117,6 +117,15 @@ TEST_F(TreeTest, NodeNeverAddedDiesAtTheEndOfTheFrame) {
     EXPECT_EQ(destroyed, 1);
 }
 
+TEST_F(TreeTest, NodeCannotBeAddedBelowItself) {
+    auto top = scene->addChild(Node::create());
+    auto middle = top->addChild(Node::create());
+    middle->addChild(top);
+    EXPECT_EQ(top->parent(), scene.get());
+    EXPECT_EQ(middle->children().size(), 0u);
+    expectedFaults = 1;
+}
+
 TEST_F(TreeTest, HeldNodeOutlivesItsParentAndJoinsAnother) {
     int destroyed = 0;
     auto panel = scene->addChild(Node::create());

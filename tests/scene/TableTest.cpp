@@ -15,11 +15,9 @@ class TableTest : public SceneTest, public TableSource {
         table->setPosition(100, 100);
     }
     int cellCount(TableView&) override { return rows; }
-    Size cellSize(TableView&, int) override { return {400, 100}; }
-    std::optional<Size> sameCellSize(TableView&) override {
-        if (uniform) return Size{400, 100};
-        return std::nullopt;
-    }
+    Size cellSize(TableView&) override { return {400, 100}; }
+    bool sameSize(TableView&) override { return uniform; }
+    Size cellSizeAt(TableView&, int index) override { return {400, index == 5 ? 150.0f : 100.0f}; }
     TableViewCell* cellAt(TableView& t, int index) override {
         ++built;
         TableViewCell* cell = t.dequeueCell();
@@ -60,6 +58,11 @@ TEST_F(TableTest, BuildsOnlyTheVisibleCellsAtOnceOnReloadFromTheTop) {
         // Index 0 is at the top of the view.
         EXPECT_NEAR(table->cellAtIndex(0)->toWorld({0, 100}).y, 400, 1e-3);
     }
+    // With sizes per cell (row 5 is 150 high), 500 down from the top shows rows 5 to 7.
+    table->setContentOffset(table->minOffset() + Vec2{0, 500});
+    EXPECT_EQ(shownIndexes(), (std::set<int>{5, 6, 7}));
+    EXPECT_EQ(table->cellAtIndex(5)->contentSize().height, 150);
+    EXPECT_NEAR(table->cellAtIndex(5)->toWorld({0, 150}).y, 400, 1e-3);
 }
 
 TEST_F(TableTest, ScrollingReusesCellsThatLeftTheView) {
@@ -156,6 +159,26 @@ TEST_F(TableTest, HiddenAncestorMakesTheTableInert) {
     director().wheel(px({200, 250}), -2);
     EXPECT_TRUE(touched.empty());
     EXPECT_EQ(table->contentOffset(), table->minOffset());
+}
+
+TEST_F(TableTest, TableHeldBeyondItsSourceShowsNothingAndDoesNotCrash) {
+    struct Few : TableSource {
+        int cellCount(TableView&) override { return 5; }
+        Size cellSize(TableView&) override { return {400, 100}; }
+        TableViewCell* cellAt(TableView& t, int) override { return t.freshCell(); }
+    };
+    Ptr<TableView> held;
+    {
+        Few few;
+        held = scene->addChild(TableView::create(&few, {400, 300}));
+        held->reloadData();
+        EXPECT_EQ(held->visibleCells().size(), 3u);
+    }
+    EXPECT_EQ(held->source(), nullptr);
+    held->reloadData();
+    held->setContentOffset({0, 50});
+    tap({50, 50});
+    EXPECT_TRUE(held->visibleCells().empty());
 }
 
 TEST_F(TableTest, HorizontalTablesRunFromTheLeft) {

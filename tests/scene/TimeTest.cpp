@@ -87,20 +87,21 @@ TEST_F(TimeTest, SpawnRepeatAndScaleAndCall) {
 // A custom timed action written the way the battle's screen shake is: start and a progress update.
 class Shake : public TimedAction {
   public:
-    Shake(float duration, float strength) : TimedAction(duration), strength_(strength) {}
+    Shake(float duration, float strength, std::vector<float>* progress)
+        : TimedAction(duration), progress_(progress), strength_(strength) {}
     void start(Node* target) override {
         TimedAction::start(target);
         rest_ = target->position();
     }
-    std::vector<float> progress;
 
   protected:
     void update(float t) override {
-        progress.push_back(t);
+        progress_->push_back(t);
         target_->setPosition(t > 0.95f ? rest_ : rest_ + Vec2{strength_, 0});
     }
 
   private:
+    std::vector<float>* progress_;
     float strength_;
     Vec2 rest_;
 };
@@ -108,13 +109,14 @@ class Shake : public TimedAction {
 TEST_F(TimeTest, CustomTimedActionSeesProgressAndEndsAtOne) {
     auto node = scene->addChild(Node::create());
     node->setPosition(10, 10);
-    auto shake = std::make_unique<Shake>(0.3f, 5);
-    Shake* seen = shake.get();
-    node->runAction(std::move(shake));
+    std::vector<float> progress;
+    node->runAction(std::make_unique<Shake>(0.3f, 5, &progress));
     frame();
     EXPECT_EQ(node->position(), (Vec2{15, 10}));
     frame(30);
-    ASSERT_FALSE(seen->progress.empty());
+    ASSERT_EQ(progress.size(), 18u);
+    EXPECT_NEAR(progress.front(), 1.0f / 18, 1e-4);
+    EXPECT_EQ(progress.back(), 1.0f);
     EXPECT_EQ(node->runningActions(), 0);
     EXPECT_EQ(node->position(), (Vec2{10, 10}));
 }

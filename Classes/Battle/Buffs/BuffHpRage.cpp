@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Battle/Buffs/BuffMath.h"
+#include "Classes/Data/Records/Saturate.h"
 
 namespace {
 
@@ -17,9 +18,10 @@ constexpr int kJianuxmyRageBound = 55;
 // The rage a burning target loses to tuomo.
 constexpr int kTuomoRage = 25;
 
+// The pair reports the loss negated; a table's most negative amount saturates instead of wrapping.
 HpSp loseRage(BattleObj& holder, int n) {
     holder.hurtsp(n);
-    return {0, -n};
+    return {0, saturate::sub(0, n)};
 }
 
 HpSp loseHp(BattleObj& holder, int n) {

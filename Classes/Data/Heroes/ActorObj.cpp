@@ -180,9 +180,19 @@ void ActorObj::installInnateFruit() {
         held->candown = false;
         return;
     }
-    // A fruit of another id in slot 1 is one of the player's own: it goes back to the fruit bag
-    // instead of being turned into the innate fruit.
-    GameData::getIns()->pusheemgs(setEmo1(innateFruit(innate)));
+    // A fruit of another id in slot 1 is one of the player's own, left there by an older save: it is
+    // not turned into the innate fruit. It moves to a free fruit slot, or else waits for the game
+    // data to put it back into the fruit bag once the whole save is accepted.
+    std::unique_ptr<EMGuoshiObj> own = setEmo1(innateFruit(innate));
+    if (!own) return;
+    for (int slot = 2; slot <= kFruitSlots && own; ++slot) {
+        if (getEmo(slot) == nullptr) own = setEmo(slot, std::move(own));
+    }
+    if (own) returnedfruits_.push_back(std::move(own));
+}
+
+std::vector<std::unique_ptr<EMGuoshiObj>> ActorObj::takereturnedfruits() {
+    return std::move(returnedfruits_);
 }
 
 // ---- Record pass-throughs.

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/Data/Heroes/CobjBase.h"
 #include "engine/base/Color.h"
@@ -95,7 +96,7 @@ class ActorObj : public CobjBase {
     template <class Label>
     void setzhuanhuan(Label* label, int which) const {
         ZhuanhuanGrade grade = getzhuanhuan(which);
-        label->setString(grade.name);
+        label->setText(grade.name);
         label->setColor(grade.color);
     }
 
@@ -179,6 +180,11 @@ class ActorObj : public CobjBase {
     // The level rule of equipment and treasures with level limit `limit`.
     bool canwear(int limit) const;
 
+    // Fruits a loaded save left in slot 1 where the record's innate fruit belongs and that found no
+    // free fruit slot. Loading never touches the bag; the game data moves these into the fruit bag
+    // after it has accepted the save.
+    std::vector<std::unique_ptr<EMGuoshiObj>> takereturnedfruits();
+
   protected:
     // The record part of getvaule (before any bonus source).
     int recordPart(PROPERTY kind) const;
@@ -200,4 +206,5 @@ class ActorObj : public CobjBase {
     std::array<std::unique_ptr<EquipObj>, kEquipSlots> equips_;
     std::array<std::unique_ptr<BaowuObj>, kBaowuSlots> baowu_;
     std::array<std::unique_ptr<YuansuObj>, kYuansuSlots> yuansu_;
+    std::vector<std::unique_ptr<EMGuoshiObj>> returnedfruits_;
 };

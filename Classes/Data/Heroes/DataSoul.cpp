@@ -40,6 +40,8 @@ int DataSoul::getvale(PROPERTY kind) const {
 
 void DataSoul::addStar(int level) {
     const Json::Value& star = at(GameData::getIns()->seasoulstardata, level);
+    // A table shorter than the road gives the missing levels no bonus.
+    if (!star.isArray()) return;
     addbonus(pro, static_cast<PROPERTY>(asInt(at(star, 0))), asInt(at(star, 1)));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "Classes/Data/Items/Property.h"
 
-// The sea soul (haihun): player-wide progress of 3000 levels bought with yueli. Every level adds
+// The sea soul: player-wide progress of 3000 levels bought with yueli. Every level adds
 // one bonus, every tenth level is a milestone that may add another and may teach the main
 // character a bisha and a normal skill. Only the level is saved; loading rebuilds the bonuses.
 class DataSoul {

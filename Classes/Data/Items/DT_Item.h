@@ -29,6 +29,11 @@ constexpr int saturateInt(std::int64_t v) {
     return static_cast<int>(v);
 }
 
+// -v, saturating: the change of balance that pays a price read from outside data.
+constexpr int negated(int v) {
+    return v == INT32_MIN ? INT32_MAX : -v;
+}
+
 // The broad kind of a definition record. Nothing decides on it; it names the record.
 enum ItemType : int {
     ITEM_NONE = 0,

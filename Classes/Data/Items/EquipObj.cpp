@@ -280,7 +280,7 @@ bool EquipObj::canStrengthen(int cost) const {
 void EquipObj::payAndRaise(int& level, int cost) {
     level = capItemInt(level < kItemIntCap ? level + 1 : level);
     setAllmoney(saturateInt(static_cast<std::int64_t>(allmoney_) + cost));
-    data().addmoney(-cost);
+    data().addmoney(negated(cost));
 }
 
 bool EquipObj::upgrage(bool all) {
@@ -345,7 +345,7 @@ int EquipObj::fenjie(std::vector<std::pair<int, int>>& out, std::unique_ptr<Equi
     if (!isInBag()) return FENJIE_NOT_IN_BAG;
 
     data().addmoney(allmoney_);
-    data().addyueli(-yueli);
+    data().addyueli(negated(yueli));
     std::vector<std::pair<int, int>> gifts;
     drawMaterials(gifts);
     for (const auto& [id, amount] : gifts) {

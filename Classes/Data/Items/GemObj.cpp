@@ -69,7 +69,7 @@ Json::Value GemObj::getupgragedata() const {
 
 int GemObj::getnext() const {
     if (lv_ >= kHighLevel) return kHighLevelCost;
-    return asInt(at(getupgragedata(), lv_ - 1));
+    return asInt(at(getupgragedata(), lv_ < 1 ? -1 : lv_ - 1));  // a level below 1 has no row element
 }
 
 bool GemObj::canUpgrade(int cost) const {
@@ -81,7 +81,7 @@ bool GemObj::canUpgrade(int cost) const {
 void GemObj::buyLevel(int cost) {
     setLv(lv_ + 1);
     setAllmoney(saturateInt(static_cast<std::int64_t>(allmoney_) + cost));
-    data().addbaoshiexp(-cost);
+    data().addbaoshiexp(negated(cost));
 }
 
 bool GemObj::upgrage(bool all) {

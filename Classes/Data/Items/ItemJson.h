@@ -40,14 +40,16 @@ inline int asInt(const Json::Value& v) {
     return 0;
 }
 
+// Scalars convert as the library converts them (a number is true unless zero, and reads as
+// its decimal text); only arrays and objects, where the library would throw, read as false
+// or the empty text.
 inline bool asBool(const Json::Value& v) {
-    if (v.isBool()) return v.asBool();
-    if (v.isNumeric()) return asInt(v) != 0;
+    if (v.isBool() || v.isNumeric()) return v.asBool();
     return false;
 }
 
 inline std::string asString(const Json::Value& v) {
-    if (v.isString()) return v.asString();
+    if (v.isString() || v.isBool() || v.isNumeric()) return v.asString();
     return {};
 }
 

@@ -260,9 +260,11 @@ bool PetObj::nengliman() const {
 
 void PetObj::autoeate() {
     const GameData* gd = GameData::getIns();
-    while (!nengliman() && gd->getLantiaoyu() >= 1) eat(FISH_LANTIAOYU);
-    while (!nengliman() && gd->getDenglong() >= 1) eat(FISH_DENGLONG);
-    while (!nengliman() && gd->getShayu() > 0) eat(FISH_SHAYU);
+    int eaten = 0;
+    auto hungry = [&] { return !nengliman() && eaten < kMostFishAtOnce; };
+    for (; hungry() && gd->getLantiaoyu() >= 1; ++eaten) eat(FISH_LANTIAOYU);
+    for (; hungry() && gd->getDenglong() >= 1; ++eaten) eat(FISH_DENGLONG);
+    for (; hungry() && gd->getShayu() > 0; ++eaten) eat(FISH_SHAYU);
 }
 
 int PetObj::getnextExp() const {

@@ -29,6 +29,11 @@ using PetSkillSlot = std::pair<DT_PetSkill*, int>;
 // add getvale() to every hero. The game data owns every pet; a pet points to its template.
 class PetObj {
   public:
+    // Feeding until full eats at most this many fish in one go: far more than the caps of a played
+    // game can take, it keeps a save with absurd caps and stocks from feeding for minutes. The
+    // player simply feeds again.
+    static constexpr int kMostFishAtOnce = 100000;
+
     PetObj() = default;
     PetObj(const PetObj&) = delete;
     PetObj& operator=(const PetObj&) = delete;

@@ -222,7 +222,6 @@ struct Staged {
     std::vector<std::unique_ptr<ZhuangshiObj>> ornaments;
     std::array<ZhuangshiObj*, GameData::kOrnamentPositions> worn{};
     std::unique_ptr<DataStar> star;
-    std::unique_ptr<DataSoul> seasoul;
 };
 
 // Each element of an object list read by a new object of type T.
@@ -313,8 +312,6 @@ void stageProgress(const Json::Value& record, Staged& s) {
     s.star = std::make_unique<DataStar>();
     const Json::Value& starRecord = member(record, "star");
     if (starRecord.isObject()) s.star->init(starRecord);
-    s.seasoul = std::make_unique<DataSoul>();
-    s.seasoul->init(intAt(record, "seasoul"));
 }
 
 // The first element of a nested path of the class-change table, or 0.
@@ -525,13 +522,21 @@ bool GameData::fromsaverecord(const Json::Value& record) {
     baowuvec = std::move(s.treasures);
     yuansuvec = std::move(s.elements);
     guoshivec = std::move(s.fruits);
+    // A player's fruit that a loaded hero could not keep in its slots goes back to the bag.
+    for (auto* heroes : {&actorvec, &actorcangkuvec}) {
+        for (auto& hero : *heroes) {
+            for (auto& fruit : hero->takereturnedfruits()) guoshivec.push_back(std::move(fruit));
+        }
+    }
 
     auto nextTask = std::make_unique<DT_task>();
     task = std::move(nextTask);
     task->setdata(intAt(record, "taskid"));
     task->taskstate = intAt(record, "taskstate");
     if (task->taskstate == DT_task::kStateEnded) task->donext();
-    seasoul = std::move(s.seasoul);
+    // The sea soul teaches the leader its milestone skills, so it is rebuilt once the leader is in place.
+    seasoul = std::make_unique<DataSoul>();
+    seasoul->init(intAt(record, "seasoul"));
     star = std::move(s.star);
 
     zhuangshivec = std::move(s.ornaments);
