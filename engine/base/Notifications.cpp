@@ -7,10 +7,14 @@ namespace vorlan {
 Observation::Observation(Observation&& other) noexcept : entry_(std::move(other.entry_)) {}
 
 Observation& Observation::operator=(Observation&& other) noexcept {
-    if (this != &other) {
-        reset();
-        entry_ = std::move(other.entry_);
+    if (this == &other) return *this;
+    // Observing the same name again for the same owner hands back the same entry: keep it.
+    if (!entry_.owner_before(other.entry_) && !other.entry_.owner_before(entry_)) {
+        other.entry_.reset();
+        return *this;
     }
+    reset();
+    entry_ = std::move(other.entry_);
     return *this;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/base/Random.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 
 namespace vorlan {
@@ -42,7 +44,9 @@ int Random::below(int n) {
 }
 
 float Random::unit() {
-    return static_cast<float>(raw()) / 2147483647.0f;
+    // In single precision the largest draws round up to 1; they are kept just below it.
+    const float u = static_cast<float>(raw()) / 2147483647.0f;
+    return u < 1.0f ? u : std::nextafter(1.0f, 0.0f);
 }
 
 }  // namespace vorlan

@@ -10,6 +10,8 @@
 #include "tools/content/Image.h"
 #include "tools/content/Music.h"
 #include "tools/content/Puppet.h"
+#include "tools/content/TableChecks.h"
+#include "tools/content/TableRules.h"
 
 namespace fs = std::filesystem;
 
@@ -74,25 +76,72 @@ bool Build::run() {
     music();
     pictures();
     figures();
+    layouts();
     return errors_.empty();
 }
 
-// content/tables/NAME.json becomes resources/Data/NAME, enciphered unless it is the talk table.
+// content/tables/NAME.json (typed rows) and NAME.rule.json (rows made by a rule) become resources/Data/NAME,
+// enciphered unless it is the talk table. When any table, plain file or figure list changed, all tables are
+// built in memory and every reference between them is checked; only the tables whose sources changed are
+// written again.
 void Build::tables() {
-    for (const auto& file : filesBelow(source_ / "tables", ".json")) {
-        const std::string name = file.stem().string();
-        fs::path target = out_ / "Data" / name;
-        if (!stale(target, {file})) continue;
-        std::string text = slurp(file);
-        Json::Value doc;
-        if (!parseJsonText(text, doc)) {
-            fail(file, "not JSON");
+    const auto sources = tableSources(source_ / "tables");
+    const fs::path plainRoot = source_ / "plain";
+    std::vector<fs::path> inputs, plain;
+    for (const auto& [name, files] : sources) inputs.insert(inputs.end(), files.begin(), files.end());
+    std::error_code ec;
+    if (fs::is_directory(plainRoot, ec)) {
+        for (const auto& e : fs::recursive_directory_iterator(plainRoot))
+            if (e.is_regular_file()) plain.push_back(e.path());
+    }
+    inputs.insert(inputs.end(), plain.begin(), plain.end());
+    for (const auto& f : filesBelow(source_ / "figures", ".json")) inputs.push_back(f);
+    const fs::path stamp = out_ / "Data" / ".checked";
+    if (!stale(stamp, inputs)) return;
+
+    const std::size_t faultsBefore = errors_.size();
+    TableSet built;
+    std::map<std::string, fs::path> origin;
+    for (const auto& [name, files] : sources) {
+        fs::path failed;
+        std::string error;
+        Json::Value table;
+        if (!buildTable(files, table, failed, error)) {
+            fail(failed, error);
             continue;
         }
-        std::string compact = Json::FastWriter().write(doc);
+        built[name] = table;
+        origin[name] = files.front();
+        const fs::path target = out_ / "Data" / name;
+        if (!stale(target, files)) continue;
+        std::string compact = Json::FastWriter().write(table);
         if (!plainTable(name)) AESEncodeWithKey(compact, key_.c_str());
         write(target, compact);
     }
+    for (const auto& file : plain) {
+        Json::Value doc;
+        const std::string rel = fs::relative(file, plainRoot).generic_string();
+        if (parseJsonText(slurp(file), doc)) {
+            built[rel] = doc;
+            origin[rel] = file;
+        }
+    }
+    // References are checked only between tables that were all read: one broken source would otherwise
+    // show as a flood of missing ids.
+    if (errors_.size() == faultsBefore) {
+        auto problems = checkTables(built, figureResources(source_ / "figures"));
+        // The campaign as a whole is checked once it has its heroes; smaller sources are parts of one.
+        if (built.count("Data_Actor")) {
+            auto shape = checkCampaignShape(built);
+            problems.insert(problems.end(), shape.begin(), shape.end());
+        }
+        for (const auto& p : problems) {
+            auto from = origin.find(p.table);
+            fail(from != origin.end() ? from->second : source_ / "tables" / (p.table + ".json"),
+                 p.key + ": " + p.what);
+        }
+    }
+    if (errors_.size() == faultsBefore) write(stamp, "");
 }
 
 // content/plain/ is copied as it stands (checked to be JSON): the files the game reads unenciphered.
@@ -260,6 +309,21 @@ void Build::figures() {
             ++written_;
         }
         write(stamp, "");
+    }
+}
+
+// content/layouts/CLASS.json becomes resources/ccb/CLASS.json, the screen's node tree.
+void Build::layouts() {
+    for (const auto& file : filesBelow(source_ / "layouts", ".json")) {
+        fs::path target = out_ / "ccb" / file.filename();
+        if (!stale(target, {file})) continue;
+        std::string text = slurp(file);
+        Json::Value doc;
+        if (!parseJsonText(text, doc) || !doc.isObject() || !doc["type"].isString()) {
+            fail(file, "a layout is one JSON object with a \"type\"");
+            continue;
+        }
+        write(target, Json::FastWriter().write(doc));
     }
 }
 

@@ -39,6 +39,7 @@ class Build {
     void music();
     void pictures();
     void figures();
+    void layouts();
     std::map<std::string, Image> drawPictures();
 
     std::filesystem::path source_;
