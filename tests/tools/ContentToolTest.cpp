@@ -146,3 +146,18 @@ TEST(ContentPuppet, EveryActionHasKeyFramesOnLayerZeroAndNeverLast) {
         EXPECT_LT(lastKey, static_cast<int>(keys.size()) - 1) << action;
     }
 }
+
+TEST_F(ScratchBuild, BitmapFontsListEveryCharacter) {
+    put("fonts/fight/n.json", R"({"chars": "0123-", "size": 20, "top": "#ffffff", "bottom": "#ff0000"})");
+    put("fonts/bad.json", R"({"chars": "1", "size": 20, "top": "red"})");
+    Build b = build();
+    EXPECT_FALSE(b.run());
+    ASSERT_EQ(b.errors().size(), 1u);
+    EXPECT_NE(b.errors()[0].find("fonts/bad.json"), std::string::npos);
+    Json::Value font;
+    ASSERT_TRUE(parseJsonText(read("fight/n.fnt"), font));
+    EXPECT_EQ(font["picture"].asString(), "n.png");
+    EXPECT_EQ(font["glyphs"].size(), 5u);
+    EXPECT_GT(font["glyphs"]["-"][6].asInt(), 0);
+    EXPECT_GT(font["lineHeight"].asInt(), 20);
+}

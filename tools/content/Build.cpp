@@ -7,6 +7,7 @@
 #include "Classes/Common/Cipher.h"
 #include "Classes/Common/CommonHelper.h"
 #include "tools/content/Atlas.h"
+#include "tools/content/BitmapFont.h"
 #include "tools/content/Image.h"
 #include "tools/content/Music.h"
 #include "tools/content/Puppet.h"
@@ -77,6 +78,7 @@ bool Build::run() {
     pictures();
     figures();
     layouts();
+    bitmapFonts();
     return errors_.empty();
 }
 
@@ -324,6 +326,23 @@ void Build::layouts() {
             continue;
         }
         write(target, Json::FastWriter().write(doc));
+    }
+}
+
+// content/fonts/PATH.json becomes the bitmap font resources/PATH.fnt with its picture.
+void Build::bitmapFonts() {
+    const fs::path root = source_ / "fonts";
+    for (const auto& file : filesBelow(root, ".json")) {
+        fs::path base = out_ / fs::relative(file, root).replace_extension();
+        if (!stale(base.string() + ".fnt", {file})) continue;
+        Json::Value doc;
+        if (!parseJsonText(slurp(file), doc) || !doc.isObject()) {
+            fail(file, "not a JSON object");
+            continue;
+        }
+        std::string error = writeBitmapFont(doc, base.string());
+        if (!error.empty()) fail(file, error);
+        ++written_;
     }
 }
 

@@ -40,6 +40,7 @@ class Build {
     void pictures();
     void figures();
     void layouts();
+    void bitmapFonts();
     std::map<std::string, Image> drawPictures();
 
     std::filesystem::path source_;
