@@ -102,15 +102,15 @@ void AESDecodeWithKey(std::string& text, const char* key16) {
     CRijndael aes;
     aes.MakeKey(key16, CRijndael::sm_chain0, kBlock, kBlock);
     aes.Decrypt(bytes.data(), plain.data(), static_cast<unsigned int>(whole), CRijndael::ECB);
-    // The text ends at its first zero byte; its last byte tells how many pad bytes to cut. A pad that is
-    // not 1..16 or longer than the text means damaged data: the result is empty.
+    // The text ends at its first zero byte; its last byte tells how many pad bytes to cut (the pad bytes
+    // themselves are not checked). A pad longer than the text means damaged data: the result is empty.
     const std::size_t length = std::strlen(plain.c_str());
     if (length == 0) {
         text.clear();
         return;
     }
     const auto pad = static_cast<unsigned char>(plain[length - 1]);
-    if (pad < 1 || pad > kBlock || pad > length) {
+    if (pad > length) {
         text.clear();
         return;
     }

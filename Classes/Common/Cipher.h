@@ -6,9 +6,10 @@
 
 // Replaces the text by its encoded form (pad, encipher, Base64).
 void AESEncode(std::string& text);
-// Replaces an encoded text by the plain text it was made from. Damaged input never reads or writes out of
-// bounds: a text that does not decode to whole blocks with a sound last pad byte becomes the empty text,
-// which then fails the caller's JSON parse like any damaged file.
+// Replaces an encoded text by the plain text it was made from: the whole blocks are deciphered, the text
+// ends at its first zero byte, and as many bytes as its last byte says are cut. Damaged input never reads
+// or writes out of bounds: when that count is longer than the text, the result is the empty text, which
+// then fails the caller's JSON parse like any damaged file.
 void AESDecode(std::string& text);
 
 // The same two steps under a given 16-byte key (tests and tools; the game always uses the build's key).

@@ -8,7 +8,7 @@ Observation::Observation(Observation&& other) noexcept : entry_(std::move(other.
 
 Observation& Observation::operator=(Observation&& other) noexcept {
     if (this == &other) return *this;
-    // Observing the same name again for the same owner hands back the same entry: keep it.
+    // A token given the entry it already holds keeps it.
     if (!entry_.owner_before(other.entry_) && !other.entry_.owner_before(entry_)) {
         other.entry_.reset();
         return *this;
@@ -35,12 +35,11 @@ Notifications& Notifications::shared() {
 }
 
 Observation Notifications::observe(const std::string& name, const void* owner, Handler handler) {
-    for (auto& e : entries_) {
-        if (e->alive && e->owner == owner && e->name == name) {
-            e->handler = std::move(handler);
-            return Observation(std::static_pointer_cast<void>(e));
-        }
-    }
+    // A second observation of the same name by the same owner replaces the first, whose token then
+    // holds nothing: ending either token can never end the other's observation.
+    auto same = std::find_if(entries_.begin(), entries_.end(),
+                             [&](const auto& e) { return e->alive && e->owner == owner && e->name == name; });
+    if (same != entries_.end()) drop(std::shared_ptr<Entry>(*same));
     auto entry = std::make_shared<Entry>(Entry{name, owner, std::move(handler), true});
     entries_.push_back(entry);
     return Observation(std::static_pointer_cast<void>(entry));

@@ -28,7 +28,8 @@ class Observation {
 
 // Named broadcasts between parts of the game. Posting is synchronous and re-entrant: observers may
 // register or go away while a post is running, and one that went away is not called again. The same
-// owner observing the same name twice is counted once (the later handler wins).
+// owner observing the same name twice is counted once: the later observation replaces the earlier one,
+// whose token then holds nothing.
 class Notifications {
   public:
     using Handler = std::function<void(const std::any& payload)>;

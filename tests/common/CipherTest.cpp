@@ -221,6 +221,33 @@ TEST(Cipher, DamagedTextDecodesToEmptyOrSomethingWithinBounds) {
     EXPECT_NE(wrongKey, R"({"money":5,"name":"x"})");
 }
 
+// Deciphering cuts as many bytes as the last one says, without looking at the pad bytes themselves; only
+// a count longer than the text gives the empty text.
+TEST(Cipher, TheLastByteSaysHowMuchIsCut) {
+    struct Case {
+        std::string plain;  // two whole blocks, enciphered as they stand
+        std::string decoded;
+    };
+    const std::string body(31, 'a');
+    const Case cases[] = {
+        {body + '\x01', body},
+        {body + '\x10', std::string(16, 'a')},
+        {body + '\x14', std::string(12, 'a')},  // 20: not a sound pad, still cut
+        {body + '\x20', ""},
+        {body + '\x21', ""},  // longer than the text
+        {std::string(16, 'b') + '\x03' + std::string(15, '\0'), std::string(14, 'b')},  // ends at a zero
+    };
+    for (const auto& c : cases) {
+        CRijndael aes;
+        aes.MakeKey(vorlan::settings::kDataKey, CRijndael::sm_chain0, 16, 16);
+        std::string cipher(32, '\0');
+        aes.Encrypt(c.plain.data(), cipher.data(), 32, CRijndael::ECB);
+        std::string text = base64_encode(reinterpret_cast<const unsigned char*>(cipher.data()), 32);
+        AESDecode(text);
+        EXPECT_EQ(text, c.decoded) << toHex(c.plain);
+    }
+}
+
 // The game's files are standard: the stock command-line tool reads them with the key as hex.
 TEST(Cipher, TheStockToolDecodesAndWritesTheFormat) {
     if (std::system("openssl version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl";

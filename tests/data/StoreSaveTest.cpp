@@ -14,7 +14,9 @@
 #include "Classes/Data/Items/EMGuoshiObj.h"
 #include "Classes/Data/Items/EquipObj.h"
 #include "Classes/Data/Items/GemObj.h"
+#include "Classes/Data/Items/HaoganItem.h"
 #include "Classes/Data/Items/ShizhuangObj.h"
+#include "Classes/Data/Items/UseItem.h"
 #include "Classes/Data/Items/YuansuObj.h"
 #include "Classes/Data/Items/ZhuangshiObj.h"
 #include "Classes/Data/Items/ZuoqiObj.h"
@@ -276,6 +278,33 @@ TEST_F(StoreSave, LoadReadsThroughTheSettersAndDropsRepeats) {
     EXPECT_EQ(again["zxvec"].size(), 2u);
 }
 
+// Parallel arrays of unequal length are not a refusal: what the shorter one lacks reads 0. Of several
+// mounts that say they are in use, the last one is.
+TEST_F(StoreSave, ShortPartnerArraysReadZeroAndTheLastMountInUseWins) {
+    Json::Value record = minimalRecord();
+    record["useitemvec"] = vorlan::testing::json("[110001, 110002]");
+    record["useitemveccount"] = vorlan::testing::json("[4]");
+    record["haoganvec"] = vorlan::testing::json("[150001]");
+    record["huitankey"] = vorlan::testing::json("[11004, 11005]");
+    record["huitanvaule"] = vorlan::testing::json("[1]");
+    record["zuoqivec"] = vorlan::testing::json(
+        R"([{"id": 3000001, "eq": true}, {"id": 3000002, "eq": true}, {"id": 3000003}])");
+    writeSave(record);
+    GameData* gd = data();
+    ASSERT_TRUE(gd->load(false));
+    ASSERT_EQ(gd->useitemvec.size(), 2u);
+    EXPECT_EQ(gd->useitemvec[0]->getCount(), 4);
+    EXPECT_EQ(gd->useitemvec[1]->getId(), 110002);
+    EXPECT_EQ(gd->useitemvec[1]->getCount(), 0);
+    ASSERT_EQ(gd->haoganvec.size(), 1u);
+    EXPECT_EQ(gd->haoganvec[0]->getCount(), 0);
+    EXPECT_EQ(gd->huitanvec, (std::vector<std::pair<int, int>>{{11004, 1}, {11005, 0}}));
+    ASSERT_EQ(gd->zuoqivec.size(), 3u);
+    EXPECT_EQ(gd->eqzuoqi, gd->zuoqivec[1].get());
+    EXPECT_FALSE(gd->zuoqivec[0]->eq) << "one mount at most stays in use";
+    EXPECT_EQ(keptCopies().size(), 0u);
+}
+
 TEST_F(StoreSave, RefusedSavesChangeNothingAndAreKeptAside) {
     // A save of the wrong shape in each way a damaged or edited file may take.
     const char* damaged[] = {
@@ -287,7 +316,8 @@ TEST_F(StoreSave, RefusedSavesChangeNothingAndAreKeptAside) {
         R"({"banbenhao": 2.7, "actorvec": [{"id": 11001}]})",
         R"({"banbenhao": 2.7, "actorvec": [{"id": 11001, "ismain": true}], "equipvec": [1, 2]})",
         R"({"banbenhao": 2.7, "actorvec": [{"id": 11001, "ismain": true}], "copyvec": ["a"]})",
-        R"({"banbenhao": 2.7, "actorvec": [{"id": 11001, "ismain": true}], "useitemvec": [110001]})",
+        R"({"banbenhao": 2.7, "actorvec": [{"id": 11001, "ismain": true}], "useitemvec": [110001],
+            "useitemveccount": ["3"]})",
         R"({"banbenhao": 2.7, "actorvec": [{"id": 11001, "ismain": true}], "zxvec": [{"pos": [1], "id": "x"}]})",
         R"({"banbenhao": 2.7, "actorvec": [{"id": 11001, "ismain": true}], "star": [1]})",
         R"({"banbenhao": 2.7, "actorvec": [{"id": 11001, "ismain": true}], "name": 5})",

@@ -273,6 +273,25 @@ void Build::pictures() {
     if (errors_.empty()) write(stamp, "");
 }
 
+// The half figure shown in the story box, "icon/npcTalk/npcTalk_half_N.png": the figure's standing body
+// drawn large and cut at the waist.
+void Build::talkPortrait(const fs::path& file, const Puppet& puppet, const std::string& prefix, int number) {
+    constexpr double kFactor = 2.6;
+    constexpr int kWidth = 220, kHeight = 260;
+    for (const auto& part : puppet.parts) {
+        if (part.frameName != prefix + "body0.png") continue;
+        const int left = static_cast<int>(part.image.width * kFactor / 2) - kWidth / 2;
+        Image half = scaledCrop(part.image, kFactor, left, 0, kWidth, kHeight);
+        fs::path target = out_ / "icon" / "npcTalk" / ("npcTalk_half_" + std::to_string(number) + ".png");
+        std::error_code ec;
+        fs::create_directories(target.parent_path(), ec);
+        if (!writePng(half, target.string())) fail(file, "cannot write " + target.string());
+        ++written_;
+        return;
+    }
+    fail(file, prefix + ": no standing body to draw the story portrait from");
+}
+
 // content/figures/*.json: {"NAME": {look}, ...}. Each figure becomes its battle animations
 // battleXML/NAME_ACTION.atlas with battleXML/NAME_ACTION_.json (all actions share one picture), and its
 // portrait icon/portrait/NAME.png.
@@ -302,6 +321,7 @@ void Build::figures() {
                 if (action != "stand") write(stem + ".atlas", atlas);
                 write(stem + "_.json", Json::FastWriter().write(frames));
             }
+            if (doc[name]["talk"].isInt()) talkPortrait(file, puppet, name + "_", doc[name]["talk"].asInt());
             Image portrait;
             error = drawPortrait(look, portrait);
             fs::path icon = out_ / "icon" / "portrait" / (name + ".png");

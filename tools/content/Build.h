@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/content/Image.h"
+#include "tools/content/Puppet.h"
 
 namespace vorlan::content {
 
@@ -39,6 +40,8 @@ class Build {
     void music();
     void pictures();
     void figures();
+    void talkPortrait(const std::filesystem::path& file, const Puppet& puppet, const std::string& prefix,
+                      int number);
     void layouts();
     void bitmapFonts();
     std::map<std::string, Image> drawPictures();

@@ -97,3 +97,23 @@ bool opaqueBounds(const Image& image, int& x, int& y, int& w, int& h) {
 }
 
 }  // namespace vorlan::content
+
+namespace vorlan::content {
+
+Image scaledCrop(const Image& src, double factor, int x, int y, int w, int h) {
+    Image out(w, h);
+    Image copy = src;
+    auto from = surfaceOver(copy);
+    auto to = surfaceOver(out);
+    cairo_t* cr = cairo_create(to.get());
+    cairo_translate(cr, -x, -y);
+    cairo_scale(cr, factor, factor);
+    cairo_set_source_surface(cr, from.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(to.get());
+    return out;
+}
+
+}  // namespace vorlan::content

@@ -33,3 +33,10 @@ void blit(const Image& src, Image& dst, int x, int y);
 bool opaqueBounds(const Image& image, int& x, int& y, int& w, int& h);
 
 }  // namespace vorlan::content
+
+namespace vorlan::content {
+
+// The picture drawn `factor` times larger (smoothly), then cut to the rectangle (x, y, w, h) of the result.
+Image scaledCrop(const Image& src, double factor, int x, int y, int w, int h);
+
+}  // namespace vorlan::content

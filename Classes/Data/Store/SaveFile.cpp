@@ -80,10 +80,6 @@ const IntListKey kIntLists[] = {
     {"huitanvaule", nullptr},
 };
 
-// Pairs of parallel arrays that must have the same length.
-const std::pair<const char*, const char*> kParallel[] = {
-    {"haoganvec", "haoganveccount"}, {"useitemvec", "useitemveccount"}, {"huitankey", "huitanvaule"}};
-
 // Lists of objects, and the flags their elements may carry.
 struct ObjectListKey {
     const char* key;
@@ -167,12 +163,6 @@ std::string refusal(const Json::Value& record) {
             if (!e.isInt()) return std::string("wrong element type: ") + k.key;
         }
     }
-    for (const auto& [ids, counts] : kParallel) {
-        const Json::Value& a = member(record, ids);
-        const Json::Value& b = member(record, counts);
-        if ((a.isArray() ? a.size() : 0) != (b.isArray() ? b.size() : 0))
-            return std::string("uneven: ") + ids;
-    }
     for (const auto& k : kObjectLists) {
         const Json::Value& list = member(record, k.key);
         if (list.isNull()) continue;
@@ -236,14 +226,20 @@ std::vector<std::unique_ptr<T>> readObjects(const Json::Value& record, const cha
     return out;
 }
 
+// Element i of a list of ints, or 0 past its end (the partner of a longer parallel array).
+int intOrZero(const std::vector<int>& list, std::size_t i) {
+    return i < list.size() ? list[i] : 0;
+}
+
+// One stack per element of the id array; a count missing from the shorter count array reads 0.
 template <class T>
 std::vector<std::unique_ptr<T>> readStacks(const Json::Value& record, const char* ids, const char* counts) {
     std::vector<std::unique_ptr<T>> out;
     const std::vector<int> id = intsAt(record, ids);
     const std::vector<int> count = intsAt(record, counts);
-    for (std::size_t i = 0; i < id.size() && i < count.size(); ++i) {
+    for (std::size_t i = 0; i < id.size(); ++i) {
         auto stack = std::make_unique<T>();
-        stack->init(id[i], count[i]);
+        stack->init(id[i], intOrZero(count, i));
         out.push_back(std::move(stack));
     }
     return out;
@@ -283,12 +279,11 @@ void stageItems(const Json::Value& record, Staged& s) {
     s.useItems = readStacks<UseItem>(record, "useitemvec", "useitemveccount");
     s.costumes = readObjects<ShizhuangObj>(record, "shizhuangvec");
     s.mounts = readObjects<ZuoqiObj>(record, "zuoqivec");
+    // The last mount that says it is in use is the one; one mount at most stays in use.
     for (const auto& m : s.mounts) {
-        if (m->eq && s.mountInUse == nullptr) {
-            s.mountInUse = m.get();
-        } else {
-            m->eq = false;  // one mount at most is in use
-        }
+        if (!m->eq) continue;
+        if (s.mountInUse != nullptr) s.mountInUse->eq = false;
+        s.mountInUse = m.get();
     }
     s.treasures = readObjects<BaowuObj>(record, "baowuvec");
     s.elements = readObjects<YuansuObj>(record, "yuansuvec");
@@ -513,8 +508,8 @@ bool GameData::fromsaverecord(const Json::Value& record) {
     huitanvec.clear();
     const std::vector<int> huitanIds = intsAt(record, "huitankey");
     const std::vector<int> huitanTaken = intsAt(record, "huitanvaule");
-    for (std::size_t i = 0; i < huitanIds.size() && i < huitanTaken.size(); ++i) {
-        huitanvec.emplace_back(huitanIds[i], huitanTaken[i]);
+    for (std::size_t i = 0; i < huitanIds.size(); ++i) {
+        huitanvec.emplace_back(huitanIds[i], intOrZero(huitanTaken, i));
     }
     shizhuangvec = std::move(s.costumes);
     zuoqivec = std::move(s.mounts);
