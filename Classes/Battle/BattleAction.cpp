@@ -396,10 +396,8 @@ struct BattleCtrl::Action {
     }
 
     void applyBuff(BattleObj* t, const buffsruct& d) {
-        if (d.type == BT_QINGCHU) {
-            cleanse(t);
-            return;
-        }
+        // The cleanse is done here; the factory still draws its chance for it and makes nothing.
+        if (d.type == BT_QINGCHU) cleanse(t);
         std::unique_ptr<BuffBase> buff = BuffBase::create(d);
         if (!buff) return;
         if (t->isdead || !buff->canapend(t, attacker)) return;

@@ -59,11 +59,12 @@ float ratio(CobjBase* f, PROPERTY kind) {
     return static_cast<float>(f->getvaule(kind)) / kTenThousand;
 }
 
-void appendFruit(std::vector<EMGuoshiObj*>& list, EMGuoshiObj* fruit, int depth) {
-    constexpr int kMaxFruitNesting = 8;
-    if (!fruit || depth > kMaxFruitNesting) return;
+// A worn fruit fights followed by its own sub-fruits; theirs in turn do not.
+void appendFruit(std::vector<EMGuoshiObj*>& list, EMGuoshiObj* fruit) {
+    if (!fruit) return;
     list.push_back(fruit);
-    for (auto& sub : fruit->zuhevec) appendFruit(list, sub.get(), depth + 1);
+    for (auto& sub : fruit->zuhevec)
+        if (sub) list.push_back(sub.get());
 }
 
 // The three ingredients of a base formula: attack value, defence value and the two ratios.
@@ -94,9 +95,9 @@ void BattleObj::init(CobjBase* f, bool jianyu, int nandu) {
     id = f->getId();
     normalskill = f->getNormalskill();
     bishaskill = f->getBishaskill();
-    appendFruit(guoshis, f->getEmo1(), 0);
-    appendFruit(guoshis, f->getEmo2(), 0);
-    appendFruit(guoshis, f->getEmo3(), 0);
+    appendFruit(guoshis, f->getEmo1());
+    appendFruit(guoshis, f->getEmo2());
+    appendFruit(guoshis, f->getEmo3());
     strall = static_cast<float>(f->getstrall()) / 100.0f;
     agiall = static_cast<float>(f->getagiall()) / 100.0f;
     intall = static_cast<float>(f->getintall()) / 100.0f;

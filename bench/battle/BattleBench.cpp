@@ -1,11 +1,13 @@
 // Timing of a whole battle against a floor measured in the same run: a 20-round battle of 5
 // fighters against 9 is fought and its record is built; the floor is a deep copy of that finished
 // record. The battle should take at most 3 times the copy (and, far below that, fit in a frame).
-// Each benchmark reports the floor, its own time and the ratio of the two (lower is better).
+// Each benchmark reports the floor, its own time and the ratio of the two (lower is better); the
+// program fails when the ratio is over the target or the battle does not fit in a frame.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -22,6 +24,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kTarget = 3.0;
+constexpr double kFrameMs = 1000.0 / 60.0;
 constexpr int kOwnFighters = 5;
 constexpr int kEnemyFighters = 9;
 
@@ -83,6 +86,10 @@ struct Setup {
     }
 };
 
+// What the last timed run measured, judged once the benchmarks are done.
+double lastRatio = 0.0;
+double lastBattleMs = 0.0;
+
 double secondsPer(Clock::duration total, std::int64_t runs) {
     return std::chrono::duration<double>(total).count() / static_cast<double>(runs);
 }
@@ -122,9 +129,28 @@ void BM_BattleAgainstRecordCopy(benchmark::State& state) {
     state.counters["ratio"] = battleSeconds / floorSeconds;
     state.counters["target"] = kTarget;
     state.counters["entries"] = static_cast<double>(finished["duilie"].size());
+    lastRatio = battleSeconds / floorSeconds;
+    lastBattleMs = battleSeconds * 1000.0;
 }
 BENCHMARK(BM_BattleAgainstRecordCopy)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (ran == 0) return 0;  // a filter that picked nothing judges nothing
+    // A run that measured nothing (an error skipped it) leaves no ratio and fails too.
+    if (!(lastRatio > 0.0 && lastRatio <= kTarget)) {
+        std::fprintf(stderr, "battle takes %.2f times the record copy, over the target %.1f\n", lastRatio,
+                     kTarget);
+        return 1;
+    }
+    if (lastBattleMs > kFrameMs) {
+        std::fprintf(stderr, "battle takes %.2f ms, more than a frame (%.2f ms)\n", lastBattleMs, kFrameMs);
+        return 1;
+    }
+    return 0;
+}

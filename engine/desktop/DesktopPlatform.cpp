@@ -1,5 +1,7 @@
 #include "engine/desktop/DesktopPlatform.h"
 
+#include "engine/base/Files.h"
+
 #include <SDL.h>
 
 #include <cmath>
@@ -48,7 +50,7 @@ void DesktopPlatform::stopTextInput() {
 }
 
 bool DesktopPlatform::playMusic(const std::string& path, bool loop) {
-    return music_.play(path, loop);
+    return music_.play(files::resourcePath(path), loop);
 }
 void DesktopPlatform::stopMusic() {
     music_.stop();

@@ -342,6 +342,19 @@ TEST_F(BattleActionTest, CleanseWritesOneEntryPerVanishedIcon) {
     EXPECT_TRUE(isAction(duilie()[3]));
 }
 
+// The cleanse makes no buff, but the factory's chance draw for it is still made, so the dice of
+// the descriptors after it are not shifted.
+TEST_F(BattleActionTest, CleanseStillDrawsTheFactoryChance) {
+    DT_Skill* cleansing = skill(10, R"({"type": 0, "scope": 20, "buff": "54:10:1,4:5:1,"})");
+    BattleObj* a = put(true, 0, {}, cleansing);
+    put(false, 0);
+    // The normal skill's draw, the cleanse's chance draw, then the stun's: 0 is below its 5.
+    vorlan::Random::shared().script({0, 9, 0});
+    act(a);
+    EXPECT_EQ(a->xuanyun, 1);
+    EXPECT_TRUE(vorlan::Random::shared().scriptEmpty());
+}
+
 // The attacker's own hooks write their entries around the action entry: before-attack first, then
 // the action, the kill rage and kill heal, and the after-attack heal last.
 TEST_F(BattleActionTest, AttackerHooksWriteTheirEntriesInOrder) {

@@ -42,6 +42,15 @@ const DamageCase kCases[] = {
      },
      // f = (1000 x 0.25 x 1e6 - 5000) / 1e7 = 24.9995 -> 24; d = 0 (both gaps negative).
      24},
+    // 2000 x (1.3f - 0.25f) x 10000 / 1e6 is 21 in single precision, 20.99... in double.
+    {"physical in single precision", 1, 10000, false, 1,
+     [](BattleObj& a, BattleObj& t) {
+         a.patk = 2400;
+         t.pdef = 400;
+         a.patktf = 1.3f;
+         t.pdeftf = 0.25f;
+     },
+     21},
     {"physical taken scaled", 1, 10000, false, 1, [](BattleObj&, BattleObj& t) { t.wulishoushang = 0.5f; },
      20},
     {"ignores defence", 1, 10000, false, 1, [](BattleObj& a, BattleObj&) { a.wushifangyu = 1; }, 50},

@@ -62,6 +62,25 @@ TEST(BattleObjTest, InitReadsTheRecord) {
     EXPECT_EQ(f.acionid, "stub_anim");
 }
 
+// The fruit list holds each worn fruit followed by its own sub-fruits, not theirs.
+TEST(BattleObjTest, FruitListTakesWornFruitsAndTheirSubFruits) {
+    StubFighter record(kRecord);
+    auto worn = std::make_unique<EMGuoshiObj>();
+    EMGuoshiObj* wornSeen = worn.get();
+    worn->zuhevec.push_back(std::make_unique<EMGuoshiObj>());
+    worn->zuhevec.push_back(std::make_unique<EMGuoshiObj>());
+    EMGuoshiObj* sub = worn->zuhevec[0].get();
+    sub->zuhevec.push_back(std::make_unique<EMGuoshiObj>());
+    EMGuoshiObj* second = worn->zuhevec[1].get();
+    auto third = std::make_unique<EMGuoshiObj>();
+    EMGuoshiObj* thirdSeen = third.get();
+    record.setEmo1(std::move(worn));
+    record.setEmo3(std::move(third));
+    BattleObj f;
+    f.init(&record, false, 1);
+    EXPECT_EQ(f.guoshis, (std::vector<EMGuoshiObj*>{wornSeen, sub, second, thirdSeen}));
+}
+
 struct StrengthCase {
     bool own;
     bool jianyu;

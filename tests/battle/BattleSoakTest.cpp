@@ -213,7 +213,7 @@ class BattleSoakTest : public BattleFixture {
         BattleFixture::SetUp();
         std::string entries = "{";
         for (int id = kFirstSkill; id < kFirstSkill + kSkillCount; ++id)
-            entries += "\"" + std::to_string(id) + "\": {},";
+            entries.append("\"").append(std::to_string(id)).append("\": {},");
         entries += "\"1301470\": {}, \"1503266\": {}, \"1\": {}}";
         table("Data/Data_Skill", std::string_view(entries));
     }

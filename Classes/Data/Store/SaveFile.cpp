@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Classes/Common/CommonHelper.h"
+#include "Classes/Common/Tips.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Data/Store/OwnedTypes.h"
 #include "engine/base/Files.h"
@@ -437,6 +438,8 @@ std::string GameData::save(bool backup) {
     }
     if (!writedatatowritepath(fileName, text.c_str())) {
         vorlan::log::error(std::string("the game could not be saved to ") + fileName);
+        vorlan::tips::show(kSaveFailedTip, vorlan::colors::kRed);
+        return {};
     }
     return text;
 }
