@@ -75,12 +75,15 @@ void EditBox::insert(std::string_view utf8Text) {
     composing_.clear();
     std::string joined = text_ + std::string(utf8Text);
     // Line breaks end editing rather than enter the text.
+    bool lineBreak = utf8Text.find_first_of("\r\n") != std::string_view::npos;
     std::erase(joined, '\n');
     std::erase(joined, '\r');
     std::string before = text_;
     text_ = maxLength_ > 0 ? utf8::prefix(joined, static_cast<std::size_t>(maxLength_)) : joined;
     refresh();
+    Ptr<Node> keep(this);
     if (text_ != before && delegate_) delegate_->textChanged(*this, text_);
+    if (lineBreak && editing()) Director::shared().endEditing();
 }
 
 void EditBox::compose(std::string_view utf8Text) {

@@ -80,6 +80,9 @@ std::string check(const Json::Value& node, const std::string& where) {
         {"selected", "a string", [](const Json::Value& v) { return v.isString(); }},
         {"disabled", "a string", [](const Json::Value& v) { return v.isString(); }},
         {"frames", "true or false", [](const Json::Value& v) { return v.isBool(); }},
+        {"flipX", "true or false", [](const Json::Value& v) { return v.isBool(); }},
+        {"flipY", "true or false", [](const Json::Value& v) { return v.isBool(); }},
+        {"greyscale", "true or false", [](const Json::Value& v) { return v.isBool(); }},
         {"handler", "a string", [](const Json::Value& v) { return v.isString(); }},
         {"target", "a string", [](const Json::Value& v) { return v.isString(); }},
         {"enabled", "true or false", [](const Json::Value& v) { return v.isBool(); }},
@@ -148,9 +151,13 @@ Ptr<Node> makeOfType(const Json::Value& d) {
     if (type == "Layer") return Layer::create();
     if (type == "LayerColor") {
         Color4B c{0, 0, 0, 255};
-        if (auto n = json::numbers(d.get("color", Json::Value()), 4))
+        // [r, g, b, a], or [r, g, b] for an opaque colour.
+        auto n = json::numbers(d.get("color", Json::Value()), 4);
+        if (!n) n = json::numbers(d.get("color", Json::Value()), 3);
+        if (n)
             c = {static_cast<std::uint8_t>((*n)[0]), static_cast<std::uint8_t>((*n)[1]),
-                 static_cast<std::uint8_t>((*n)[2]), static_cast<std::uint8_t>((*n)[3])};
+                 static_cast<std::uint8_t>((*n)[2]),
+                 static_cast<std::uint8_t>(n->size() == 4 ? (*n)[3] : 255.0f)};
         return LayerColor::create(c);
     }
     if (type == "Sprite") {

@@ -177,7 +177,11 @@ Rect Node::boundingBox() const {
 }
 
 bool Node::hitTest(Vec2 world) const {
-    Vec2 p = toLocal(world);
+    // A node squashed to no width or height (scale 0, as pop-ups start) covers nothing; its inverse would
+    // take every point to its origin.
+    Affine m = nodeToWorld();
+    if (m.a * m.d - m.b * m.c == 0) return false;
+    Vec2 p = m.inverse().apply(world);
     return Rect{{0, 0}, size_}.contains(p);
 }
 

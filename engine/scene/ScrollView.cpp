@@ -126,6 +126,7 @@ bool TableView::vertical() const {
 
 void TableView::reloadData() {
     Ptr<Node> keep(this);
+    ++layouts_;
     inReload_ = true;
     // Every built cell goes back to the pool; the one whose callback may be running stays alive there.
     for (auto& [index, cell] : used_) {
@@ -221,6 +222,7 @@ void TableView::layoutVisible() {
         return;
     }
     Ptr<Node> keep(this);
+    std::uint64_t layout = ++layouts_;
     // The visible stretch along the scrolling axis, in container units from the content's start.
     Vec2 offset = contentOffset();
     Size view = viewSize();
@@ -246,6 +248,12 @@ void TableView::layoutVisible() {
     for (int i = first; i <= last && i >= 0; ++i) {
         if (used_.count(i)) continue;
         TableViewCell* made = source_->cellAt(*this, i);
+        if (layout != layouts_) {
+            // The callback reloaded or scrolled the table, which laid out its cells anew: this pass is
+            // stale, and its cell goes back to the pool unless the new layout uses it.
+            if (made) shelve(made);
+            return;
+        }
         if (!made) continue;
         Ptr<TableViewCell> cell(made);
         std::erase(free_, cell);
@@ -256,8 +264,16 @@ void TableView::layoutVisible() {
         cell->setContentSize(r.size);
         if (cell->parent() != container()) container()->addChild(cell);
         used_[i] = cell;
-        if (count_ == 0 || used_.empty()) break;  // the source reloaded or emptied the table meanwhile
     }
+}
+
+void TableView::shelve(TableViewCell* made) {
+    Ptr<TableViewCell> cell(made);
+    for (const auto& [i, c] : used_)
+        if (c == cell) return;
+    if (cell->parent() == container()) cell->removeFromParent();
+    cell->index_ = -1;
+    if (std::find(free_.begin(), free_.end(), cell) == free_.end()) free_.push_back(cell);
 }
 
 TableViewCell* TableView::dequeueCell() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -122,6 +123,7 @@ class TableView : public ScrollView {
     int indexAt(float along) const;  // along the scrolling axis, in container units from the start
     void layoutVisible();
     void recycle(int index);
+    void shelve(TableViewCell* cell);
 
     TableSource* source_ = nullptr;
     FillOrder order_ = FillOrder::TopDown;
@@ -132,6 +134,7 @@ class TableView : public ScrollView {
     float total_ = 0;
     bool shown_ = false;
     bool inReload_ = false;
+    std::uint64_t layouts_ = 0;  // counts reloads and layouts, so one nested in a cell callback is seen
     std::unordered_map<int, Ptr<TableViewCell>> used_;
     std::vector<Ptr<TableViewCell>> free_;
 };

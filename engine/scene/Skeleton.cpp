@@ -102,9 +102,12 @@ std::shared_ptr<const Data> read(const std::string& file) {
                 for (const auto& bone : tracks->getMemberNames()) {
                     if (!index.count(bone)) continue;
                     const Json::Value& t = (*tracks)[bone];
-                    anim.bones[index[bone]] = {readKeys(t.get("rotate", Json::Value()), 1),
-                                               readKeys(t.get("translate", Json::Value()), 2),
-                                               readKeys(t.get("scale", Json::Value()), 2)};
+                    // A track that is not an object keys nothing (asking it for a member would throw).
+                    auto keys = [&t](const char* key, std::size_t values) {
+                        const Json::Value* k = json::member(t, key, Json::arrayValue);
+                        return k ? readKeys(*k, values) : Data::Keys{};
+                    };
+                    anim.bones[index[bone]] = {keys("rotate", 1), keys("translate", 2), keys("scale", 2)};
                 }
             data->animations[name] = std::move(anim);
         }

@@ -63,7 +63,10 @@ std::string writeToneMp3(const std::filesystem::path& path) {
 class MusicTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("vorlan_music_" + std::to_string(getpid()));
+        // A new folder each time: a missing name is logged once per run of the program, not per test.
+        static int runs = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("vorlan_music_" + std::to_string(getpid()) + "_" + std::to_string(++runs));
         std::filesystem::create_directories(dir_);
         first_ = writeToneMp3(dir_ / "1.mp3");
         second_ = writeSilentWav(dir_ / "2.wav");

@@ -122,6 +122,23 @@ TEST_F(LayoutTest, LayoutNeverAddedDiesAtTheEndOfTheFrame) {
     expectedFaults = 1;
 }
 
+TEST_F(LayoutTest, TakesEveryDocumentedKeyOfPicturesAndColourLayers) {
+    write("ccb/Looks.json", R"({"type": "Layer", "children": [
+        {"type": "Sprite", "file": "bg.png", "flipX": true, "flipY": true, "greyscale": true},
+        {"type": "LayerColor", "color": [10, 20, 30]},
+        {"type": "LayerColor", "color": [10, 20, 30, 128]}]})");
+    auto looks = createLayout("Looks");
+    ASSERT_EQ(looks->children().size(), 3u);
+    auto* sprite = dynamic_cast<Sprite*>(looks->children()[0].get());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->flipX());
+    EXPECT_TRUE(sprite->flipY());
+    EXPECT_TRUE(sprite->greyscale());
+    EXPECT_EQ(looks->children()[1]->color(), (Color3B{10, 20, 30}));
+    EXPECT_EQ(looks->children()[1]->opacity(), 255);
+    EXPECT_EQ(looks->children()[2]->opacity(), 128);
+}
+
 using LayoutDeathTest = LayoutTest;
 
 TEST_F(LayoutDeathTest, MissingOrMalformedLayoutEndsTheProgramNamingTheFile) {
@@ -208,6 +225,12 @@ TEST_F(CacheTest, SkeletonPlaysItsLoopOnTheSceneClock) {
     EXPECT_EQ(renderer.find(files::resourcePath("skeleton/loading.png")).size(), 1u);
     auto none = SkeletonNode::create("skeleton/absent.json", "skeleton/absent.atlas");
     EXPECT_FALSE(none->loaded());
+    // A damaged track keys nothing; reading it must not throw.
+    write("skeleton/odd.json", R"({"bones": [{"name": "root"}],
+        "animations": {"spin": {"duration": 1, "bones": {"root": 5}}}})");
+    auto odd = SkeletonNode::create("skeleton/odd.json", "skeleton/loading.atlas");
+    EXPECT_TRUE(odd->loaded());
+    EXPECT_TRUE(odd->setAnimation(0, "spin", true));
     expectedFaults = 2;
 }
 

@@ -1,5 +1,6 @@
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "SceneFixture.h"
 
@@ -20,6 +21,7 @@ class TableTest : public SceneTest, public TableSource {
     Size cellSizeAt(TableView&, int index) override { return {400, index == 5 ? 150.0f : 100.0f}; }
     TableViewCell* cellAt(TableView& t, int index) override {
         ++built;
+        if (cellHook) cellHook(t, index);
         TableViewCell* cell = t.dequeueCell();
         if (!cell) {
             cell = t.freshCell();
@@ -46,6 +48,7 @@ class TableTest : public SceneTest, public TableSource {
     int made = 0;
     std::vector<int> touched;
     std::function<void(TableView&, TableViewCell&)> onTouched;
+    std::function<void(TableView&, int)> cellHook;  // runs first in cellAt
 };
 
 TEST_F(TableTest, BuildsOnlyTheVisibleCellsAtOnceOnReloadFromTheTop) {
@@ -117,6 +120,22 @@ TEST_F(TableTest, ReloadKeepsTheScrolledPlaceAndMayRunInsideTheCellCallback) {
     tap({200, 350});
     frame();
     EXPECT_TRUE(scene->children().empty());
+}
+
+TEST_F(TableTest, ReloadFromInsideTheCellBuilderAsksOnlyForRowsThatExist) {
+    table->reloadData();
+    table->setContentOffset(table->contentOffset() + Vec2{0, 5000});  // rows 50 to 52
+    bool reload = true;
+    cellHook = [&](TableView& t, int index) {
+        EXPECT_LT(index, rows);
+        if (!std::exchange(reload, false)) return;
+        rows = 2;  // the list shrank while a row was being built
+        t.reloadData();
+    };
+    table->setContentOffset(table->contentOffset() + Vec2{0, 250});
+    cellHook = nullptr;
+    EXPECT_EQ(shownIndexes(), (std::set<int>{0, 1}));
+    EXPECT_EQ(table->container()->children().size(), 2u);  // no stale row left behind
 }
 
 TEST_F(TableTest, MouseWheelScrolls) {

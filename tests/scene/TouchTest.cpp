@@ -177,6 +177,10 @@ TEST_F(MenuTest, HitAreaFollowsScale) {
     tap({275, 200});
     tap({140, 100});
     EXPECT_EQ(fired, 2);
+    item->setScale(0);  // squashed to nothing (a pop-up about to grow): it covers no point at all
+    tap({600, 500});
+    tap({100, 100});
+    EXPECT_EQ(fired, 2);
 }
 
 TEST_F(MenuTest, InertWhenHiddenUnderAnAncestorOrDisabled) {
