@@ -8,6 +8,7 @@
 #include "Classes/Common/CommonHelper.h"
 #include "tools/content/Atlas.h"
 #include "tools/content/BitmapFont.h"
+#include "tools/content/Effects.h"
 #include "tools/content/Image.h"
 #include "tools/content/Music.h"
 #include "tools/content/Puppet.h"
@@ -77,6 +78,7 @@ bool Build::run() {
     music();
     pictures();
     figures();
+    buildEffects(*this);
     layouts();
     bitmapFonts();
     return errors_.empty();
