@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -137,10 +139,32 @@ Vec2 Desktop::toPixels(int x, int y) const {
     SDL_GetRendererOutputSize(sdlRenderer_, &pixels, &pixelsH);
     const float sx = points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
     const float sy = pointsH > 0 ? static_cast<float>(pixelsH) / static_cast<float>(pointsH) : 1.0f;
-    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+    return {static_cast<float>(x) * sx - viewOrigin_.x, static_cast<float>(y) * sy - viewOrigin_.y};
+}
+
+void Desktop::keepPicture() {
+    const Size visible = Director::shared().visibleSize();
+    keptAspect_ = visible.height > 0 ? visible.width / visible.height : 0;
+    windowChanged();
 }
 
 void Desktop::windowChanged() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    if (keptAspect_ <= 0 || w <= 0 || h <= 0) {
+        renderer_->setViewport(nullptr);
+        viewOrigin_ = {};
+    } else {
+        // The largest area of the kept shape, centred; the rest of the window is border.
+        const float window = static_cast<float>(w), windowH = static_cast<float>(h);
+        const float width = std::min(window, std::round(windowH * keptAspect_));
+        const float height = std::min(windowH, std::round(width / keptAspect_));
+        const PixelRect area{std::floor((window - width) / 2), std::floor((windowH - height) / 2), width,
+                             height};
+        renderer_->setViewport(&area);
+        viewOrigin_ = {area.x, area.y};
+    }
+    platform_->setViewOrigin(viewOrigin_);
     Director::shared().setWindowPixels(renderer_->windowPixels());
 }
 
@@ -282,6 +306,7 @@ int run(const DesktopOptions& options, const std::function<bool()>& launch) {
         return kExitNoDisplay;
     }
     if (launch && !launch()) return kExitLaunchFailed;
+    desktop->keepPicture();
     desktop->loop();
     desktop.reset();
     return 0;

@@ -46,6 +46,12 @@ class Desktop {
     // after the frames the options ask for.
     void loop();
 
+    // Keeps the picture the scene is laid out for now: from then on resizing the window scales that
+    // picture, with borders where the window's shape differs, instead of fitting the design area afresh.
+    // The game places its pages once, at launch, for the visible width it had then; run() calls this
+    // after the launch.
+    void keepPicture();
+
     // Whether the program was asked to end (window closed or a signal).
     bool quitRequested() const;
     bool inBackground() const { return background_; }
@@ -67,6 +73,8 @@ class Desktop {
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<DesktopPlatform> platform_;
+    float keptAspect_ = 0;  // width / height of the kept picture; 0 while none is kept
+    Vec2 viewOrigin_;       // window pixels where the scene's drawing starts
     bool background_ = false;
     bool touching_ = false;
     bool composing_ = false;  // the input method holds text not yet committed

@@ -35,9 +35,10 @@ void DesktopPlatform::startTextInput(const PixelRect& area) {
             SDL_GetRendererOutputSize(renderer, &pixels, &h);
         if (points > 0 && pixels > 0) toWindow = static_cast<float>(points) / static_cast<float>(pixels);
     }
-    SDL_Rect rect{
-        static_cast<int>(std::lround(area.x * toWindow)), static_cast<int>(std::lround(area.y * toWindow)),
-        static_cast<int>(std::lround(area.w * toWindow)), static_cast<int>(std::lround(area.h * toWindow))};
+    SDL_Rect rect{static_cast<int>(std::lround((area.x + viewOrigin_.x) * toWindow)),
+                  static_cast<int>(std::lround((area.y + viewOrigin_.y) * toWindow)),
+                  static_cast<int>(std::lround(area.w * toWindow)),
+                  static_cast<int>(std::lround(area.h * toWindow))};
     SDL_SetTextInputRect(&rect);
     SDL_StartTextInput();
     textInput_ = true;

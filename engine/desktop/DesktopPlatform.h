@@ -18,6 +18,8 @@ class DesktopPlatform : public Platform {
 
     void poll() override;
 
+    // Where the scene's pixels start in the window's, when the picture is drawn with borders.
+    void setViewOrigin(Vec2 pixels) { viewOrigin_ = pixels; }
     void startTextInput(const PixelRect& area) override;
     void stopTextInput() override;
     bool textInputActive() const { return textInput_; }
@@ -39,6 +41,7 @@ class DesktopPlatform : public Platform {
   private:
     SDL_Window* window_;
     bool textInput_ = false;
+    Vec2 viewOrigin_;
     Music music_;
     HttpClient http_;
 };

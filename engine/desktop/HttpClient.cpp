@@ -125,6 +125,9 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // A name lookup still running when the client goes is left to end by itself, instead of holding
+        // up the exit until the name server answers.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limit);

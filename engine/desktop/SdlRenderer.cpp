@@ -73,6 +73,17 @@ int wholePixels(float size) {
     return std::clamp(static_cast<int>(std::lround(size)), 1, kLargestFontPixels);
 }
 
+// Sets where the scene draws; clip rectangles are then relative to it.
+void applyViewport(SDL_Renderer* renderer, const std::optional<PixelRect>& area) {
+    if (!area) {
+        SDL_RenderSetViewport(renderer, nullptr);
+        return;
+    }
+    const SDL_Rect rect{static_cast<int>(area->x), static_cast<int>(area->y), static_cast<int>(area->w),
+                        static_cast<int>(area->h)};
+    SDL_RenderSetViewport(renderer, &rect);
+}
+
 SDL_Rect outwardRect(const PixelRect& r) {
     const int left = static_cast<int>(std::floor(r.x));
     const int top = static_cast<int>(std::floor(r.y));
@@ -137,7 +148,15 @@ SdlRenderer::~SdlRenderer() {
     if (TTF_WasInit()) TTF_Quit();
 }
 
+void SdlRenderer::setViewport(const PixelRect* area) {
+    if (area)
+        viewport_ = *area;
+    else
+        viewport_.reset();
+}
+
 Size SdlRenderer::windowPixels() const {
+    if (viewport_) return {viewport_->w, viewport_->h};
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
@@ -293,11 +312,13 @@ void SdlRenderer::beginFrame(Color4B clear) {
     drawing_ = true;
     steps_.clear();
     clear_ = clear;
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    applyViewport(renderer_, viewport_);
 }
 
 void SdlRenderer::setClip(const PixelRect* clip) {
@@ -358,6 +379,7 @@ void SdlRenderer::endFrame() {
     SDL_RenderPresent(renderer_);
     lastSteps_.swap(steps_);
     lastClear_ = clear_;
+    lastViewport_ = viewport_;
     SDL_GetRendererOutputSize(renderer_, &lastWidth_, &lastHeight_);
     finished_ = true;
 }
@@ -379,6 +401,7 @@ bool SdlRenderer::writeScreenshot(const std::string& path) {
     SDL_SetRenderDrawColor(renderer_, lastClear_.r, lastClear_.g, lastClear_.b, lastClear_.a);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    applyViewport(renderer_, lastViewport_);
     for (const Step& step : lastSteps_) {
         switch (step.kind) {
             case Step::Kind::Clip:
@@ -396,6 +419,7 @@ bool SdlRenderer::writeScreenshot(const std::string& path) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);  // the whole frame is read, borders too
     const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                            surface->pitch) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -3,6 +3,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -29,6 +30,10 @@ class SdlRenderer : public Renderer {
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // The part of the window the scene is drawn in, from the next frame on (null: the whole window).
+    // Outside it the frame shows the clear colour, as borders.
+    void setViewport(const PixelRect* area);
+    // The window's drawable size, or the viewport's when one is set: what the scene draws into.
     Size windowPixels() const override;
 
     TextureInfo loadImage(const std::string& path) override;
@@ -113,6 +118,8 @@ class SdlRenderer : public Renderer {
     Color4B lastClear_;
     int lastWidth_ = 0;
     int lastHeight_ = 0;
+    std::optional<PixelRect> viewport_;
+    std::optional<PixelRect> lastViewport_;
     bool finished_ = false;
     bool drawing_ = false;
 };

@@ -152,6 +152,63 @@ TEST_F(DesktopTest, ResizingRefitsAndMinimisingPausesTheScene) {
     EXPECT_FALSE(desktop_->quitRequested());
 }
 
+// Reads one pixel of a PNG written by the renderer.
+std::vector<int> pixelOf(const std::string& path, int x, int y) {
+    SDL_Surface* picture = IMG_Load(path.c_str());
+    if (!picture) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    std::vector<int> rgb{p[0], p[1], p[2]};
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(picture);
+    return rgb;
+}
+
+TEST_F(DesktopTest, AfterLaunchResizingScalesTheLaidOutPictureWithBorders) {
+    // Laid out on a wide window with the fixed-height fit: the pages span 1173 design units.
+    SDL_SetWindowSize(desktop_->window(), 1280, 720);
+    desktop_->handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    Director::shared().setDesignResolution({1024, 660}, Fit::FixedHeight);
+    const Size laidOut = Director::shared().visibleSize();
+    ASSERT_NEAR(laidOut.width, 1173.3f, 0.1f);
+    scene_->addChild(LayerColor::create({200, 30, 40, 255}, laidOut));
+    std::vector<Vec2> touched;
+    TouchListener* listener = scene_->addTouchListener(true);
+    listener->onBegan = [&](const Touch& t) {
+        touched.push_back(t.location);
+        return true;
+    };
+    desktop_->keepPicture();
+    const auto dir = std::filesystem::temp_directory_path() / ("vorlan_fit_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string shot = (dir / "shot.png").string();
+
+    // Narrower than at launch: all of the laid-out width stays in view, with borders above and below.
+    SDL_SetWindowSize(desktop_->window(), 1024, 720);
+    desktop_->handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_EQ(Director::shared().windowPixels(), (Size{1024, 576}));
+    EXPECT_NEAR(Director::shared().visibleSize().width, laidOut.width, 1.0f);
+    Director::shared().stepFrames(1);
+    ASSERT_TRUE(desktop_->renderer().writeScreenshot(shot));
+    EXPECT_EQ(pixelOf(shot, 512, 20), (std::vector<int>{0, 0, 0}));        // border
+    EXPECT_EQ(pixelOf(shot, 1020, 360), (std::vector<int>{200, 30, 40}));  // the right edge is not cut off
+    desktop_->handle(mouseButton(SDL_MOUSEBUTTONDOWN, 1023, 72));
+    desktop_->handle(mouseButton(SDL_MOUSEBUTTONUP, 1023, 72));
+    ASSERT_EQ(touched.size(), 1u);
+    EXPECT_NEAR(touched[0].x, laidOut.width, 2.0f);
+    EXPECT_NEAR(touched[0].y, 660, 2.0f);
+
+    // Wider than at launch: borders left and right, the same picture scaled.
+    SDL_SetWindowSize(desktop_->window(), 1600, 720);
+    desktop_->handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_EQ(Director::shared().windowPixels(), (Size{1280, 720}));
+    Director::shared().stepFrames(1);
+    ASSERT_TRUE(desktop_->renderer().writeScreenshot(shot));
+    EXPECT_EQ(pixelOf(shot, 100, 360), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(pixelOf(shot, 800, 360), (std::vector<int>{200, 30, 40}));
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(DesktopTest, TypedAndComposedTextReachTheEditBox) {
     EditBox* box = scene_->addChild(EditBox::create({300, 40}));
     box->setPosition(100, 100);

@@ -3,7 +3,9 @@
 #include "tests/desktop/LoopbackServer.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -11,6 +13,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -20,6 +24,34 @@ using namespace vorlan::desktop;
 using vorlan::loopback::LoopbackServer;
 using vorlan::loopback::reply;
 using namespace std::chrono_literals;
+
+namespace {
+
+// A name whose lookup hangs until the test lets it go, as with a name server that never answers.
+constexpr const char* kHangingName = "hanging-name.test";
+std::mutex gLookupMutex;
+std::condition_variable gLookupChanged;
+bool gLookupReleased = false;
+int gLookupsWaiting = 0;
+
+}  // namespace
+
+// Stands in for the C library's lookup (libcurl's resolver thread calls it) for the one hanging name.
+extern "C" int getaddrinfo(const char* node, const char* service, const struct addrinfo* hints,
+                           struct addrinfo** res) {
+    using Lookup = int (*)(const char*, const char*, const struct addrinfo*, struct addrinfo**);
+    static const auto real = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    if (node && std::strcmp(node, kHangingName) == 0) {
+        std::unique_lock lock(gLookupMutex);
+        ++gLookupsWaiting;
+        gLookupChanged.notify_all();
+        gLookupChanged.wait(lock, [] { return gLookupReleased; });
+        --gLookupsWaiting;
+        gLookupChanged.notify_all();
+        return EAI_NONAME;
+    }
+    return real(node, service, hints, res);
+}
 
 namespace {
 
@@ -110,6 +142,43 @@ TEST(HttpClient, ShutdownAbortsATransferThatNeverEnds) {
     const auto before = std::chrono::steady_clock::now();
     client.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
+    EXPECT_FALSE(answered);
+}
+
+TEST(HttpClient, ShutdownDoesNotWaitForANameLookupThatNeverEnds) {
+    {
+        std::lock_guard lock(gLookupMutex);
+        gLookupReleased = false;
+    }
+    auto client = std::make_unique<HttpClient>();
+    bool answered = false;
+    client->get({std::string("http://") + kHangingName + "/", {}, std::chrono::minutes(5)},
+                [&](const HttpResponse&) { answered = true; });
+    {
+        std::unique_lock lock(gLookupMutex);
+        ASSERT_TRUE(gLookupChanged.wait_for(lock, 5s, [] { return gLookupsWaiting > 0; }));
+    }
+    // Should the shutdown wait for the lookup after all, this ends the wait, and the test fails.
+    auto releaseLookup = [] {
+        std::unique_lock lock(gLookupMutex);
+        gLookupChanged.wait_for(lock, 3s, [] { return gLookupReleased; });
+        gLookupReleased = true;
+        gLookupChanged.notify_all();
+        // Let the lookup end, and its thread with it, before the next test.
+        gLookupChanged.wait_for(lock, 5s, [] { return gLookupsWaiting == 0; });
+    };
+    std::thread releaser(releaseLookup);
+    const auto before = std::chrono::steady_clock::now();
+    client.reset();
+    const auto took = std::chrono::steady_clock::now() - before;
+    {
+        std::lock_guard lock(gLookupMutex);
+        gLookupReleased = true;
+        gLookupChanged.notify_all();
+    }
+    releaser.join();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_LT(took, 2s);
     EXPECT_FALSE(answered);
 }
 

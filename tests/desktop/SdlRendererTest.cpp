@@ -164,6 +164,29 @@ TEST_F(SdlRendererTest, ClipLimitsDrawingUntilLifted) {
     expectNear(at(s, 56, 8), {0, 0, 128, 255}, "clip lifted, colour blended");
 }
 
+TEST_F(SdlRendererTest, ViewportMovesDrawingAndClipsButNotTheBorders) {
+    const PixelRect area{16, 8, 32, 48};
+    renderer_->setViewport(&area);
+    EXPECT_EQ(renderer_->windowPixels(), (Size{32, 48}));
+    renderer_->beginFrame({0, 0, 0, 255});
+    const PixelRect clip{4, 4, 8, 8};  // in the viewport's pixels
+    renderer_->setClip(&clip);
+    renderer_->fillRect({0, 0, 64, 64}, {255, 255, 255, 255});
+    renderer_->setClip(nullptr);
+    renderer_->fillRect({24, 0, 64, 64}, {255, 0, 0, 255});
+    renderer_->endFrame();
+    SDL_Surface* s = shot();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->w, kSide);
+    expectNear(at(s, 22, 14), {255, 255, 255, 255}, "clip inside the viewport");
+    expectNear(at(s, 18, 10), {0, 0, 0, 255}, "outside the clip");
+    expectNear(at(s, 44, 30), {255, 0, 0, 255}, "moved by the viewport");
+    expectNear(at(s, 52, 30), {0, 0, 0, 255}, "nothing drawn in the border");
+    expectNear(at(s, 44, 60), {0, 0, 0, 255}, "nothing drawn below it");
+    renderer_->setViewport(nullptr);
+    EXPECT_EQ(renderer_->windowPixels(), (Size{kSide, kSide}));
+}
+
 TEST_F(SdlRendererTest, MissingOrBrokenPictureIsInvalid) {
     EXPECT_FALSE(renderer_->loadImage((dir_ / "nowhere.png").string()).valid());
     const std::string broken = (dir_ / "broken.png").string();

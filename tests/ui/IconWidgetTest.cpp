@@ -251,8 +251,8 @@ TEST(LabelColours, RatioGradesFollowTheLadderAndTopOutAtTheLastGrade) {
         {PRO_PHYATT, 10.0f, "X", {255, 150, 0}},    {PRO_KILDEF, 25.0f, "X", {255, 150, 0}},
     };
     for (const Case& c : cases) {
-        RatioGrade g = ratioGrade(c.kind, c.value);
-        EXPECT_EQ(g.text, c.grade) << c.kind << " " << c.value;
+        ZhuanhuanGrade g = ratioGrade(c.kind, c.value);
+        EXPECT_EQ(g.name, c.grade) << c.kind << " " << c.value;
         EXPECT_EQ(g.color, c.colour) << c.kind << " " << c.value;
     }
     auto label = Label::create("", "Arial", 20);

@@ -118,6 +118,7 @@ TEST_P(ShellTimeAnswerTest, UsesStimeOrTheDeviceClock) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, ShellTimeAnswerTest,
                          ::testing::Values(AnswerCase{"Stime", R"({"stime": 1489579200, "other": 1})", true},
+                                           AnswerCase{"StimeFraction", R"({"stime": 1489579200.5})", true},
                                            AnswerCase{"StimeZero", R"({"stime": 0})", false},
                                            AnswerCase{"NoStime", R"({"time": 1489579200})", false},
                                            AnswerCase{"StimeText", R"({"stime": "1489579200"})", false},

@@ -120,7 +120,7 @@ TEST_F(ShellTest, ASaveThatCannotBeWrittenIsToldInRed) {
     player.tapAt(Player::middle(*page->namebox()));
     simulate::type("雾港");
     Director::shared().keyReturn();
-    expectedFaults = 2;  // both failed writes of the new game are logged as assertions
+    expectedFaults = 1;  // the new game's one failed write is logged as an assertion
     ASSERT_TRUE(player.tap("启航"));
     Label* tip = simulate::findLabel(scene.get(), "存档失败");
     ASSERT_NE(tip, nullptr) << ::testing::PrintToString(player.texts());

@@ -79,6 +79,7 @@ bool Build::run() {
     pictures();
     figures();
     buildEffects(*this);
+    townWalkers();
     layouts();
     bitmapFonts();
     return errors_.empty();
@@ -365,6 +366,88 @@ void Build::bitmapFonts() {
         std::string error = writeBitmapFont(doc, base.string());
         if (!error.empty()) fail(file, error);
         ++written_;
+    }
+}
+
+// The town's walkers from the figures already built: the leaders' "animation/player/town_NAME_run|stand",
+// each townsman's "animation/npc/npc_TYPE_stand" (the figure whose story portrait is the NPC's head) and
+// his tracker head "icon/npcHead/npcHead_HEAD.png", and the town's effects under "animation/other/".
+void Build::townWalkers() {
+    // A campaign without townsfolk (or without their table) has no town to walk.
+    if (!std::filesystem::exists(source_ / "tables" / "Data_Npc.json") ||
+        !std::filesystem::exists(source_ / "figures" / "npcs.json"))
+        return;
+    namespace fsn = std::filesystem;
+    auto copyAnimation = [this](const fsn::path& atlas, const fsn::path& frames, const fsn::path& base,
+                                const std::string& framesSuffix) {
+        Json::Value doc;
+        if (!fsn::exists(atlas) || !fsn::exists(frames) || !parseJsonText(slurp(atlas), doc)) {
+            fail(atlas, "no animation to copy for " + base.string());
+            return;
+        }
+        const std::string picture = doc["picture"].asString();
+        if (!stale(base.string() + ".atlas", {atlas, frames})) return;
+        write(base.string() + ".atlas", slurp(atlas));
+        write(base.parent_path() / picture, slurp(atlas.parent_path() / picture));
+        write(base.string() + framesSuffix, slurp(frames));
+    };
+    const fsn::path battle = out_ / "battleXML";
+    Json::Value heroes;
+    if (parseJsonText(slurp(source_ / "figures" / "heroes.json"), heroes) && heroes.isObject()) {
+        for (const auto& name : heroes.getMemberNames()) {
+            if (name == "comment") continue;
+            const fsn::path town = out_ / "animation" / "player" / ("town_" + name);
+            copyAnimation(battle / (name + "_walk.atlas"), battle / (name + "_walk_.json"),
+                          town.string() + "_run", "_.json");
+            copyAnimation(battle / (name + "_stand.atlas"), battle / (name + "_stand_.json"),
+                          town.string() + "_stand", "_.json");
+        }
+    }
+    Json::Value npcs, table;
+    const fsn::path npcTable = source_ / "tables" / "Data_Npc.json";
+    if (!parseJsonText(slurp(source_ / "figures" / "npcs.json"), npcs) ||
+        !parseJsonText(slurp(npcTable), table))
+        return fail(npcTable, "not JSON");
+    for (const auto& town : table.getMemberNames()) {
+        if (!table[town].isArray()) continue;
+        for (const auto& npc : table[town]) {
+            if (!npc.isObject()) continue;
+            const int head = npc["headid"].asInt(), type = npc["typeid"].asInt();
+            std::string figure;
+            for (const auto& name : npcs.getMemberNames())
+                if (npcs[name].isObject() && npcs[name]["talk"].isInt() && npcs[name]["talk"].asInt() == head)
+                    figure = name;
+            if (figure.empty()) {
+                fail(npcTable, town + ": headid " + std::to_string(head) + " has no figure in npcs.json");
+                continue;
+            }
+            copyAnimation(battle / (figure + "_stand.atlas"), battle / (figure + "_stand_.json"),
+                          out_ / "animation" / "npc" / ("npc_" + std::to_string(type) + "_stand"), ".json");
+            const fsn::path portrait = out_ / "icon" / "portrait" / (figure + ".png");
+            const fsn::path headIcon =
+                out_ / "icon" / "npcHead" / ("npcHead_" + std::to_string(head) + ".png");
+            if (stale(headIcon, {portrait})) write(headIcon, slurp(portrait));
+        }
+    }
+    // The status bar's leader portraits "Town/head/head_N.png" (N by leader; 0 for anyone else).
+    const std::pair<int, const char*> heads[] = {{4, "h11001"}, {1, "h11002"}, {2, "h11003"}, {6, "h11004"},
+                                                 {3, "h11005"}, {5, "h11006"}, {0, "h12001"}};
+    for (const auto& [number, figure] : heads) {
+        const fsn::path portrait = out_ / "icon" / "portrait" / (std::string(figure) + ".png");
+        const fsn::path head = out_ / "Town" / "head" / ("head_" + std::to_string(number) + ".png");
+        if (!fsn::exists(portrait))
+            fail(source_ / "figures" / "heroes.json", std::string(figure) + ": no portrait");
+        else if (stale(head, {portrait}))
+            write(head, slurp(portrait));
+    }
+    const std::pair<const char*, const char*> effects[] = {{"click", "hit_magic"},
+                                                           {"entry", "hit_magic"},
+                                                           {"acceptTask", "hit_shot"},
+                                                           {"finishTask", "hit_shot"}};
+    for (const auto& [name, effect] : effects) {
+        const fsn::path from = out_ / "effectFinal" / effect;
+        copyAnimation(from.string() + ".atlas", from.string() + "_.json", out_ / "animation" / "other" / name,
+                      ".json");
     }
 }
 

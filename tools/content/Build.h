@@ -42,6 +42,7 @@ class Build {
     void figures();
     void talkPortrait(const std::filesystem::path& file, const Puppet& puppet, const std::string& prefix,
                       int number);
+    void townWalkers();
     void layouts();
     void bitmapFonts();
     std::map<std::string, Image> drawPictures();

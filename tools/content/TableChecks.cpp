@@ -326,6 +326,7 @@ class Checker {
 };
 
 void campaignShape(const TableSet& tables, std::vector<TableProblem>& problems);
+void chapterMapShape(const TableSet& tables, std::vector<TableProblem>& problems);
 
 }  // namespace
 
@@ -537,6 +538,45 @@ void campaignShape(const TableSet& tables, std::vector<TableProblem>& problems) 
         const std::string key = std::to_string(suit);
         needKey("Data_ZhuangshiSuit", key);
         needSize("Data_ZhuangshiSuit", key + ".item", table("Data_ZhuangshiSuit")[key]["item"], 6);
+    }
+    chapterMapShape(tables, problems);
+}
+
+// The chapter map: every chapter lists rising ids of known copies and has one [x, y] map position per
+// copy.
+void chapterMapShape(const TableSet& tables, std::vector<TableProblem>& problems) {
+    auto chapters = tables.find("Data/copySelect");
+    auto positions = tables.find("Data/mappos");
+    if (chapters == tables.end() && positions == tables.end()) return;
+    if (chapters == tables.end() || !chapters->second.isArray()) {
+        problems.push_back({"Data/copySelect", "(table)", "must be an array of chapters"});
+        return;
+    }
+    if (positions == tables.end() || !positions->second.isObject()) {
+        problems.push_back({"Data/mappos", "(table)", "must be an object of chapters"});
+        return;
+    }
+    for (Json::ArrayIndex k = 0; k < chapters->second.size(); ++k) {
+        const Json::Value& list = chapters->second[k];
+        const std::string chapter = std::to_string(k + 1);
+        const Json::Value& where = positions->second[chapter];
+        if (!list.isArray() || !where.isArray() || where.size() != list.size()) {
+            problems.push_back({"Data/mappos", chapter, "needs one position for each copy of the chapter"});
+            continue;
+        }
+        auto stages = tables.find("Data_copydata");
+        for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+            if (!list[i].isIntegral() || (stages != tables.end() && stages->second.isObject() &&
+                                          !stages->second.isMember(std::to_string(list[i].asInt()))))
+                problems.push_back(
+                    {"Data/copySelect", chapter + "." + std::to_string(i), "is no copy of Data_copydata"});
+            if (i > 0 && list[i].isIntegral() && list[i - 1].isIntegral() &&
+                list[i].asInt() <= list[i - 1].asInt())
+                problems.push_back({"Data/copySelect", chapter, "copy ids must rise along the chapter"});
+            const Json::Value& pair = where[i];
+            if (!pair.isArray() || pair.size() != 2 || !pair[0].isIntegral() || !pair[1].isIntegral())
+                problems.push_back({"Data/mappos", chapter + "." + std::to_string(i), "must be [x, y]"});
+        }
     }
 }
 

@@ -354,7 +354,7 @@ int ActorObj::getvaule(PROPERTY kind) const {
     return saturate::add(recordPart(kind), bonusPart(kind));
 }
 
-ZhuanhuanGrade ActorObj::getzhuanhuan(int which) const {
+ZhuanhuanGrade zhuanhuanGrade(bool attackSide, float value) {
     struct Grade {
         const char* name;
         float attack;
@@ -373,22 +373,21 @@ ZhuanhuanGrade ActorObj::getzhuanhuan(int which) const {
         {"SSS", 3.7f, 1.7f, {255, 0, 255}},  {"SSS+", 3.85f, 1.8f, {255, 0, 255}},
         {"X", 10.0f, 10.0f, {255, 150, 0}},
     };
+    for (const Grade& grade : kGrades) {
+        if ((attackSide ? grade.attack : grade.defence) > value) return {grade.name, grade.color};
+    }
+    // A value beyond the last threshold stays in the last grade.
+    const Grade& top = kGrades[std::size(kGrades) - 1];
+    return {top.name, top.color};
+}
+
+ZhuanhuanGrade ActorObj::getzhuanhuan(int which) const {
     static constexpr PROPERTY kKinds[] = {PRO_PHYATT_RATIO, PRO_KILATT_RATIO, PRO_MAGATT_RATIO,
                                           PRO_PHYDEF_RATIO, PRO_KILDEF_RATIO, PRO_MAGDEF_RATIO};
     constexpr int kAttackRatios = 3;
-    constexpr int kGradeCount = static_cast<int>(std::size(kGrades));
     if (which < 0 || which >= static_cast<int>(std::size(kKinds))) return {};
     float value = static_cast<float>(getvaule(kKinds[which])) / kPercentUnit;
-    bool attack = which < kAttackRatios;
-    // A value beyond the last threshold stays in the last grade.
-    int grade = kGradeCount - 1;
-    for (int i = 0; i < kGradeCount; ++i) {
-        if ((attack ? kGrades[i].attack : kGrades[i].defence) > value) {
-            grade = i;
-            break;
-        }
-    }
-    return {kGrades[grade].name, kGrades[grade].color};
+    return zhuanhuanGrade(which < kAttackRatios, value);
 }
 
 // ---- Experience.

@@ -21,6 +21,12 @@ struct ZhuanhuanGrade {
     vorlan::Color3B color;
 };
 
+// The grade of a conversion ratio given as a fraction (stored value / 10000) on the ladder "E" ... "X":
+// the first grade whose threshold is above the value, in single precision. The attack side (the attack
+// ratios) and the defence side have their own thresholds; a value at or past the top threshold takes the
+// top grade.
+ZhuanhuanGrade zhuanhuanGrade(bool attackSide, float value);
+
 // A hero the player owns: a fighter built on a hero record, carrying what the player develops:
 // level and experience, favour, rebirths, seven equipment slots, six treasure slots, eight element
 // slots, three fruit slots and a talent. getvaule sums every bonus source of the game. The game

@@ -188,16 +188,17 @@ std::string fillText(const std::string& text, const std::vector<TextArg>& args) 
             continue;
         }
         std::size_t q = pos + 1;
-        std::string spec = "%";
+        std::string conversion = "%";
         while (q < text.size() && std::string_view("-+ 0#").find(text[q]) != std::string_view::npos)
-            spec += text[q++];
+            conversion += text[q++];
         int digits = 0;
-        while (q < text.size() && text[q] >= '0' && text[q] <= '9' && digits < 2) spec += text[q++], ++digits;
+        while (q < text.size() && text[q] >= '0' && text[q] <= '9' && digits < 2)
+            conversion += text[q++], ++digits;
         if (q < text.size() && text[q] == '.') {
-            spec += text[q++];
+            conversion += text[q++];
             digits = 0;
             while (q < text.size() && text[q] >= '0' && text[q] <= '9' && digits < 2)
-                spec += text[q++], ++digits;
+                conversion += text[q++], ++digits;
         }
         char conv = q < text.size() ? text[q] : '\0';
         bool isInt = conv == 'd' || conv == 'i';
@@ -210,11 +211,11 @@ std::string fillText(const std::string& text, const std::vector<TextArg>& args) 
         const TextArg& a = args[next++];
         char buf[128];
         if (isInt) {
-            spec += 'd';
-            std::snprintf(buf, sizeof buf, spec.c_str(), a.isDecimal ? static_cast<int>(a.d) : a.i);
+            conversion += 'd';
+            std::snprintf(buf, sizeof buf, conversion.c_str(), a.isDecimal ? static_cast<int>(a.d) : a.i);
         } else {
-            spec += 'f';
-            std::snprintf(buf, sizeof buf, spec.c_str(), a.isDecimal ? a.d : static_cast<double>(a.i));
+            conversion += 'f';
+            std::snprintf(buf, sizeof buf, conversion.c_str(), a.isDecimal ? a.d : static_cast<double>(a.i));
         }
         out += buf;
         pos = q + 1;

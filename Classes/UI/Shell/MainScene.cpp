@@ -11,11 +11,17 @@
 #include "Classes/Common/CommonHelper.h"
 #include "Classes/Common/Tips.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/UI/Battle/UIbuzhen.h"
+#include "Classes/UI/Battle/UIchosebattle.h"
 #include "Classes/UI/Shell/LoadingLayer.h"
 #include "Classes/UI/Shell/UICreate.h"
 #include "Classes/UI/Shell/UISet.h"
 #include "Classes/UI/Shell/UITitle.h"
+#include "Classes/UI/Town/Townchose.h"
+#include "Classes/UI/Town/UINpcTalk.h"
+#include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Widgets/AniSprite.h"
+#include "Classes/UI/Widgets/IconHero.h"
 #include "Classes/UI/Widgets/MsgBox.h"
 #include "Classes/UI/Widgets/TalkNormal.h"
 #include "Classes/UI/Widgets/UITopHero.h"
@@ -69,15 +75,21 @@ std::string timeUrl(const std::string& host) {
     return base + kTimePath;
 }
 
-// The Unix seconds of an answer: its "stime" when the body is an object holding a whole number;
-// anything else counts as 0 (use the device clock).
+// The Unix seconds of an answer: its "stime" read as a whole number (a fraction is cut off) when the
+// body is an object holding a number; anything else, or a number out of range, counts as 0 (use the
+// device clock).
 long long answerSeconds(const std::string& body) {
     Json::Value doc;
     if (!parseJsonText(body, doc) || !doc.isObject()) return 0;
     constexpr std::string_view kStime = "stime";
     const Json::Value* stime = doc.find(kStime.data(), kStime.data() + kStime.size());
-    if (stime == nullptr || !stime->isInt64()) return 0;
-    return stime->asInt64();
+    if (stime == nullptr || !stime->isNumeric()) return 0;
+    if (stime->isInt64()) return stime->asInt64();
+    if (stime->isIntegral()) return 0;  // a whole number beyond 64 bits
+    constexpr double kLimit = 9.0e18;
+    const double seconds = stime->asDouble();
+    if (!(seconds > -kLimit && seconds < kLimit)) return 0;
+    return static_cast<long long>(seconds);
 }
 
 long long deviceSeconds() {
@@ -141,6 +153,7 @@ MainScene::MainScene() {
     SpriteFrameCache::shared().addAtlas("ccbResources/item.plist");
     setPageMaker(LT_TITLE, [](int) -> Ptr<Node> { return createLayout<UITitle>("UITitle"); });
     setPageMaker(LT_CREATE, [](int) -> Ptr<Node> { return createLayout<UICreate>("UICreate"); });
+    setPageMaker(LT_TOWN, [](int town) -> Ptr<Node> { return UITown::create(town); });
     tips::setSink([](const std::string& text, Color3B color) {
         if (MAININS) MAININS->showtip(text, color);
     });
@@ -204,6 +217,34 @@ void MainScene::callsetup() {
     auto panel = createLayout<UISet>("UISet");
     panel->setPositionX(offx(0));
     addChild(panel, kZPanel);
+}
+
+void MainScene::showchosebattle() {
+    auto map = createccb<UIchosebattle>("UIchosebattle");
+    map->setPosition(offx(UIchosebattle::kX), UIchosebattle::kY);
+    addChild(map, kZDialog);
+}
+
+void MainScene::callzhenxing() {
+    auto editor = createccb<UIbuzhen>("UIbuzhen");
+    editor->setPositionX(offx(UIbuzhen::kX));
+    addChild(editor, kZPanel);
+    showtophero(true);
+    tophero_->settype(IconHero::kGouFormation);
+}
+
+void MainScene::callchosetown() {
+    auto panel = createccb<Townchose>("Townchose");
+    panel->setPositionX(offx(0));
+    addChild(panel, kZPanel);
+}
+
+void MainScene::shownpctalk(NpcSprite* npc, int state) {
+    constexpr Vec2 kTalkAt{230, 110};
+    auto panel = createccb<UINpcTalk>("UINpcTalk");
+    panel->setPosition(kTalkAt);
+    panel->setdata(npc, state);
+    addChild(panel, kZDialog);
 }
 
 bool MainScene::savegame(bool backup) {
@@ -295,7 +336,7 @@ void MainScene::gettime() {
 
 void MainScene::onHttpRequesttime(const HttpResponse& response) {
     if (!response.succeeded()) {
-        log::error("the time service did not answer (" + response.error + ")");
+        log::error("error");
         return;
     }
     long long seconds = answerSeconds(response.body);

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 
 class ActorObj;
+class NpcSprite;
 class UITopHero;
 
 // The page types. Value 5 has no page.
@@ -85,6 +86,13 @@ class MainScene : public vorlan::Layer {
 
     // ---- Panels.
     void callsetup();  // the settings panel
+    // The formation editor, with the hero strip marking the heroes of the formation it shows.
+    void callzhenxing();
+    // The chapter map, to choose a copy to go to.
+    void showchosebattle();
+    void callchosetown();  // the town choice
+    // The talk panel of a townsman with his task mark, above the page.
+    void shownpctalk(NpcSprite* npc, int state);
 
     // Saves the game to the main save (or the backup) and tells the player with a red tip when the file
     // could not be written. Answers whether the file on disk now holds the game.

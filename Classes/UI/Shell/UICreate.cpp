@@ -97,9 +97,8 @@ void UICreate::cb_start(Node*) {
         return;
     }
     GameData* data = GameData::getIns();
+    // The new game saves itself; a failed write tells the player in red.
     data->newgame(kFirstLeaderId + chosen_, name);
-    // The new game was saved; write it once more and tell the player when the file did not take it.
-    MainScene::savegame(false);
     MainScene::getIns()->changeLayer(LT_TOWN, data->zhangjiejindu, true);
 }
 

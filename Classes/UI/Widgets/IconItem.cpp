@@ -155,38 +155,14 @@ Color3B getcolorbyqua(int quality) {
     return kColors[static_cast<std::size_t>(index)];
 }
 
-RatioGrade ratioGrade(PROPERTY kind, float value) {
-    struct Step {
-        const char* text;
-        float attack;   // threshold for kinds up to 8
-        float defence;  // threshold for kinds above 8
-        Color3B color;
-    };
-    static constexpr Step kLadder[] = {
-        {"E", 1.3f, 0.35f, {90, 220, 230}},  {"D", 1.6f, 0.5f, {100, 215, 145}},
-        {"C", 1.9f, 0.65f, {200, 230, 75}},  {"B-", 2.0f, 0.7f, {255, 218, 45}},
-        {"B", 2.1f, 0.75f, {255, 218, 45}},  {"B+", 2.2f, 0.8f, {255, 218, 45}},
-        {"A-", 2.3f, 0.85f, {235, 120, 35}}, {"A", 2.4f, 0.9f, {235, 120, 35}},
-        {"A+", 2.5f, 0.95f, {235, 120, 35}}, {"S-", 2.65f, 1.025f, {240, 15, 30}},
-        {"S", 2.8f, 1.1f, {240, 15, 30}},    {"S+", 2.95f, 1.2f, {240, 15, 30}},
-        {"SS-", 3.1f, 1.3f, {240, 15, 30}},  {"SS", 3.25f, 1.4f, {240, 15, 30}},
-        {"SS+", 3.4f, 1.5f, {240, 15, 30}},  {"SSS-", 3.55f, 1.6f, {255, 0, 255}},
-        {"SSS", 3.7f, 1.7f, {255, 0, 255}},  {"SSS+", 3.85f, 1.8f, {255, 0, 255}},
-        {"X", 10.0f, 10.0f, {255, 150, 0}},
-    };
+ZhuanhuanGrade ratioGrade(PROPERTY kind, float value) {
     constexpr PROPERTY kLastAttackKind = PRO_MAGATT;
-    const bool attack = kind <= kLastAttackKind;
-    // The first grade whose threshold is above the value; past every threshold, the top grade.
-    for (const Step& step : kLadder) {
-        if ((attack ? step.attack : step.defence) > value) return {step.text, step.color};
-    }
-    const Step& top = kLadder[std::size(kLadder) - 1];
-    return {top.text, top.color};
+    return zhuanhuanGrade(kind <= kLastAttackKind, value);
 }
 
 void setlabelcolor(PROPERTY kind, float value, Label* label) {
     if (!label) return;
-    RatioGrade grade = ratioGrade(kind, value);
-    label->setText(grade.text);
+    ZhuanhuanGrade grade = ratioGrade(kind, value);
+    label->setText(grade.name);
     label->setColor(grade.color);
 }

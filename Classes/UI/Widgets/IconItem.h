@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "Classes/Data/Heroes/ActorObj.h"
 #include "Classes/Data/Items/Property.h"
 #include "Classes/UI/Widgets/CCBLayerBase.h"
 #include "engine/scene/Scene.h"
@@ -151,13 +152,9 @@ vorlan::Ptr<vorlan::Sprite> createItemIcon(const ItemIcon& icon);
 // getcolorbyqua: the text colour of an item or pet quality 1 to 7; a quality outside takes the nearest.
 vorlan::Color3B getcolorbyqua(int quality);
 
-// The grade of a growth ratio (a fraction, stored value / 10000) on the ladder "E" … "X" and its colour.
-// Kinds up to 8 (attacks) and above 8 (defences) have their own thresholds. A ratio at or past the top
-// threshold takes the top grade.
-struct RatioGrade {
-    const char* text;
-    vorlan::Color3B color;
-};
-RatioGrade ratioGrade(PROPERTY kind, float value);
+// The grade of a growth ratio (a fraction, stored value / 10000) on the ladder "E" … "X" and its colour,
+// as the rules grade it: kinds up to 8 (attacks) read the attack thresholds, kinds above 8 (defences) the
+// defence ones. A ratio at or past the top threshold takes the top grade.
+ZhuanhuanGrade ratioGrade(PROPERTY kind, float value);
 // setlabelcolor: writes the ratio's grade into the label, in the grade's colour.
 void setlabelcolor(PROPERTY kind, float value, vorlan::Label* label);

@@ -1,0 +1,344 @@
+#include "Classes/UI/Town/UITown.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Classes/Common/CommonHelper.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Data/Records/DT_task.h"
+#include "Classes/UI/Shell/MainScene.h"
+#include "Classes/UI/Town/HeadState.h"
+#include "Classes/UI/Town/NpcSprite.h"
+#include "Classes/UI/Town/PetSprite.h"
+#include "Classes/UI/Town/PlayerSprite.h"
+#include "Classes/UI/Town/UITaskHelp.h"
+#include "Classes/UI/Widgets/AniSprite.h"
+#include "Classes/UI/Widgets/CCBLayerBase.h"
+
+using namespace vorlan;
+
+namespace {
+
+constexpr float kTileWidth = 1024;
+constexpr Vec2 kPortalInset{120, 170};  // the portal stands this far from the map's right end, this high
+constexpr float kStartY = 50;
+constexpr Size kColumnSize{105, 540};
+constexpr Size kIconCell{105, 95};
+constexpr float kFirstFollowerReach = 180;
+constexpr float kSecondFollowerReach = 60;
+constexpr int kDepthBase = 1000;
+constexpr Vec2 kTrackerAt{960, 600};
+constexpr Vec2 kStatusAt{0, 530};
+constexpr Vec2 kCommunityAt{50, 50};
+
+int depthOf(float y) {
+    return static_cast<int>(static_cast<float>(kDepthBase) - y);
+}
+
+float distance(Vec2 a, Vec2 b) {
+    return (a - b).length();
+}
+
+}  // namespace
+
+Ptr<UITown> UITown::create(int town) {
+    auto page = makeNode<UITown>();
+    if (!page->init(town)) return {};
+    return page;
+}
+
+UITown::~UITown() = default;
+
+bool UITown::init(int town) {
+    MainScene* main = MainScene::getIns();
+    if (main && main->checktime()) {
+        main->messagebox(
+            true,
+            [] {
+                GameData::getIns()->addrmbmoney(500);
+                MainScene::savegame(false);
+            },
+            "500金币", "每日奖励");
+    }
+    map_ = addChild(Node::create(), 0);
+    map_->setName("town_map");
+    town_ = town;
+    readtown();
+    SpriteFrameCache::shared().addAtlas("animation/other/click.plist");
+
+    auto portal = createanisprite("animation/other/entry", true, false, true, 0);
+    portal->setPosition(mapsize_.x - kPortalInset.x, kPortalInset.y);
+    portal_ = map_->addChild(portal, 1);
+
+    setplayer();
+
+    clickdata_ = readTownJson("animation/other/click.json");
+    auto click = AniSprite::create();
+    click->setautoclean(false);
+    click_ = map_->addChild(click, 0);
+
+    initnpc(town);
+
+    Notifications& centre = Notifications::shared();
+    costume_ = centre.observe("shuaxinshizhuang", this, [this](const std::any&) { refreshshizhuang(); });
+    talkover_ = centre.observe("talkover", this, [this](const std::any&) { refrshtask(); });
+
+    buildcolumn();
+    buildmenu();
+
+    auto tracker = createccb<UITaskHelp>("UITaskHelp");
+    tracker->setPosition(static_cast<float>(MainScene::offwidth) + kTrackerAt.x, kTrackerAt.y);
+    taskhelp_ = addChild(tracker, 1);
+    auto status = createccb<HeadState>("HeadState");
+    status->setPosition(kStatusAt);
+    addChild(status, 1);
+    refrshtask();
+
+    TouchListener* listener = addTouchListener(true);
+    listener->onBegan = [this](const Touch& touch) { return touchbegan(touch); };
+    scheduleUpdate();
+    return true;
+}
+
+// The town file: music, map size and the background tiles laid left to right.
+void UITown::readtown() {
+    char path[64];
+    std::snprintf(path, sizeof path, "Town/town_%d/town_%d.json", town_, town_);
+    const Json::Value file = readTownJson(path);
+    auto number = [&file](const char* key) {
+        return file.isObject() && file[key].isInt() ? file[key].asInt() : 0;
+    };
+    Platform& platform = Director::shared().platform();
+    platform.stopMusic();
+    platform.playMusic("music/" + std::to_string(number("music")) + ".mp3", true);
+    const std::string size = file.isObject() && file["size"].isString() ? file["size"].asString() : "0 0";
+    mapsize_ = pointset(size.c_str());
+    const Json::Value none;
+    const Json::Value& tiles =
+        file.isObject() && file["backgroundTexture"].isObject() ? file["backgroundTexture"] : none;
+    auto text = [&tiles](const char* key) {
+        return tiles[key].isString() ? tiles[key].asString() : std::string();
+    };
+    const int count = tiles.isObject() && tiles["col"].isInt() ? tiles["col"].asInt() : 0;
+    for (int i = 0; i < count; ++i) {
+        auto tile = Sprite::create(text("prefix") + std::to_string(i + 1) + text("suffix"));
+        tile->setAnchor({0, 0});
+        tile->setPosition(kTileWidth * static_cast<float>(i), 0);
+        map_->addChild(tile, 0);
+    }
+}
+
+void UITown::setplayer() {
+    const Vec2 start{mapsize_.x / 2, kStartY};
+    map_->setPositionX(static_cast<float>(512 + MainScene::offwidth / 2) - mapsize_.x / 2);
+    auto player = PlayerSprite::create();
+    player->setAnchor({0.5f, 0});
+    player->setPosition(start);
+    player_ = map_->addChild(player, kZFigure);
+
+    GameData* data = GameData::getIns();
+    PetObj* first = data->eqingpet ? data->eqingpet : data->eqfcingpet;
+    PetObj* second = data->eqingpet ? data->eqfcingpet : nullptr;
+    auto makePet = [this, start](PetObj* pet) -> PetSprite* {
+        if (!pet) return nullptr;
+        auto sprite = PetSprite::create();
+        sprite->setdata(pet);
+        sprite->setPosition(start);
+        return map_->addChild(sprite, kZFollower);
+    };
+    pet1_ = makePet(first);
+    pet2_ = makePet(second);
+    refreshshizhuang();
+}
+
+void UITown::initnpc(int town) {
+    const Json::Value& list = GameData::getIns()->getnpcdata(town);
+    if (!list.isArray()) return;
+    for (const auto& record : list) {
+        auto npc = NpcSprite::create();
+        npc->setdata(record);
+        NpcSprite* shown = map_->addChild(npc, depthOf(npc->position().y));
+        npcs_.push_back(shown);
+    }
+}
+
+// The menu column: one icon per door whose screen the game has.
+void UITown::buildcolumn() {
+    MainScene* main = MainScene::getIns();
+    auto door = [this](const char* name, std::function<void()> open) {
+        iconnames_.push_back(name);
+        icondoors_.push_back(std::move(open));
+    };
+    if (main) {
+        door("zhenxing_item.png", [main] { main->callzhenxing(); });
+        door("world_item.png", [main] { main->callchosetown(); });
+        door("set_item.png", [main] { main->callsetup(); });
+    }
+    columnsource_ = std::make_unique<kit::ListSource>(
+        kIconCell, [this] { return static_cast<int>(iconnames_.size()); },
+        [this](TableViewCell& cell, int index) {
+            auto icon = Sprite::create("Town/hud/" + iconnames_[static_cast<std::size_t>(index)]);
+            icon->setAnchor({0, 0});
+            icon->setName(iconnames_[static_cast<std::size_t>(index)]);
+            cell.addChild(icon);
+        },
+        [this](TableViewCell& cell) {
+            const auto index = static_cast<std::size_t>(cell.index());
+            if (index < icondoors_.size()) icondoors_[index]();
+        });
+    auto column = TableView::create(columnsource_.get(), kColumnSize);
+    column->setFillOrder(FillOrder::TopDown);
+    column->setPosition(static_cast<float>(MainScene::offwidth) + kColumnLeft, 0);
+    column_ = addChild(column, 1);
+    column_->reloadData();
+}
+
+// The menu buttons of the page: the community button (the other two open screens the game lacks).
+void UITown::buildmenu() {
+    auto menu = Menu::create();
+    menu->setAnchor({0, 0});
+    menu->setPosition(0, 0);
+    auto community = MenuItem::create("npcDecoration/shequ.png", "npcDecoration/shequ.png", {},
+                                      [](Node*) { showTipDialog("shequ", "18"); });
+    community->setPosition(kCommunityAt);
+    community->setName("mi_shequ");
+    menu->addChild(community);
+    addChild(menu, 1);
+}
+
+bool UITown::touchbegan(const Touch& touch) {
+    if (touch.location.x > static_cast<float>(MainScene::offwidth) + kColumnLeft) return false;
+    target = {touch.location.x - map_->position().x, std::min(touch.location.y, kMaxWalkY)};
+    click_->setPosition(target);
+    click_->setdata(clickdata_, false, false, true, 1);
+    readymove();
+    return true;
+}
+
+void UITown::readymove() {
+    const Vec2 way = target - player_->position();
+    const float length = way.length();
+    direction_ = length > 0 ? Vec2{way.x / length, way.y / length} : Vec2{};
+    // A walk straight up or down (or to the very spot) still counts as walking right, so it arrives.
+    const bool mirrored = direction_.x < 0;
+    const int state = mirrored ? kWalkLeft : kWalkRight;
+    if (state == walkstate_) return;
+    walkstate_ = state;
+    for (PetSprite* pet : {pet1_, pet2_}) {
+        if (!pet) continue;
+        pet->mirrored = mirrored;
+        pet->setmove();
+    }
+    player_->chaneani(PlayerSprite::kRun, mirrored);
+}
+
+void UITown::arrive(bool mirrored) {
+    direction_ = {};
+    target = {};
+    player_->chaneani(PlayerSprite::kStand, mirrored);
+    walkstate_ = kStanding;
+    checknpc();
+    for (PetSprite* pet : {pet1_, pet2_}) {
+        if (!pet) continue;
+        pet->mirrored = mirrored;
+        pet->setstand();
+    }
+}
+
+void UITown::update(float dt) {
+    if (walkstate_ == kStanding) return;
+    const bool mirrored = direction_.x < 0;
+    const Vec2 at = player_->position();
+    // Arrival is judged on x; a walk with no sideways part (to the figure's own x) is judged on y, so it
+    // too moves and arrives.
+    bool passed = (direction_.x > 0 && at.x > target.x) || (direction_.x < 0 && at.x < target.x);
+    if (direction_.x == 0)
+        passed = direction_.y == 0 || (direction_.y > 0 && at.y > target.y) ||
+                 (direction_.y < 0 && at.y < target.y);
+    if (passed) {
+        arrive(mirrored);
+        return;
+    }
+    const float speed = GameData::getIns()->eqzuoqi ? kRideSpeed : kWalkSpeed;
+    const Vec2 step{direction_.x * speed * dt, direction_.y * speed * dt};
+    player_->setPosition(at + step);
+    player_->setLocalZOrder(depthOf(player_->position().y));
+    follow(pet1_, player_->position(), kFirstFollowerReach, step, mirrored);
+    if (pet1_) follow(pet2_, pet1_->position(), kSecondFollowerReach, step, mirrored);
+    scrollcamera(step);
+}
+
+void UITown::follow(PetSprite* pet, Vec2 leader, float reach, Vec2 step, bool mirrored) {
+    if (!pet) return;
+    pet->mirrored = mirrored;
+    if (static_cast<int>(distance(pet->position(), leader)) <= static_cast<int>(reach) || !pet->moving)
+        return;
+    Vec2 next = pet->position() + step;
+    if (next.y < 0) next.y = 0;
+    pet->setPosition(next);
+    pet->setLocalZOrder(depthOf(next.y));
+}
+
+void UITown::scrollcamera(Vec2 step) {
+    const int half = MainScene::offwidth / 2;
+    const float x = player_->position().x;
+    int c = static_cast<int>(map_->position().x);
+    if ((direction_.x > 0 && x > static_cast<float>(half + 512)) ||
+        (direction_.x < 0 && x < mapsize_.x - static_cast<float>(512 + half))) {
+        c = static_cast<int>(static_cast<float>(c) - step.x);
+    }
+    const int lowest = MainScene::offwidth - static_cast<int>(mapsize_.x) + 1024;
+    c = std::min(c, 0);
+    c = std::max(c, lowest);
+    map_->setPositionX(static_cast<float>(c));
+}
+
+void UITown::checknpc() {
+    for (NpcSprite* npc : npcs_) {
+        if (distance(npc->position(), player_->position()) < kTalkReach) {
+            npc->showtalk();
+            return;
+        }
+    }
+    if (distance(portal_->position(), player_->position()) < kTalkReach) {
+        if (MainScene* main = MainScene::getIns()) main->showchosebattle();
+    }
+}
+
+void UITown::refreshshizhuang() {
+    player_->refresh();
+}
+
+void UITown::refrshtask() {
+    for (NpcSprite* npc : npcs_) npc->cleartask();
+    GameData* data = GameData::getIns();
+    DT_task* task = data->task.get();
+    const int state = task ? task->taskstate : DT_task::kStateNone;
+    if (state == DT_task::kStateEnded || state == DT_task::kStateNone) {
+        taskhelp_->endoftask();
+        return;
+    }
+    if (town_ != data->zhangjiejindu) {
+        taskhelp_->setdata(task->taskName);
+        return;
+    }
+    const int sought = state == 1 ? task->acceptNpcId : task->comNpcId;
+    NpcSprite* npc = nullptr;
+    for (NpcSprite* n : npcs_) {
+        if (n->id == sought) {
+            npc = n;
+            break;
+        }
+    }
+    if (!npc) return;
+    if (state == 1) {
+        npc->showtanhao();
+        taskhelp_->setdata(npc->position(), task->track_accept, npc->headid);
+    } else if (state == 2) {
+        npc->Grey();
+        taskhelp_->setdata(portal_->position(), task->track_execute, UITaskHelp::kNoHead);
+    } else if (state == 3) {
+        npc->complet();
+        taskhelp_->setdata(npc->position(), task->track_finish, npc->headid);
+    }
+}

@@ -1,0 +1,250 @@
+// The playback's hard cases, on hand-built records: hits that no key frame, projectile or effect brings,
+// hits of no damage or healing, entries naming empty cells, a missing "pos", deaths by hits and buffs;
+// and the fighter view's numbers, badge and banners, the overlapping shake and the result panel.
+#include <gtest/gtest.h>
+
+#include "Classes/UI/Battle/CCShake.h"
+#include "tests/ui/PlaybackFixture.h"
+
+using namespace vorlan;
+using namespace vorlan::testing;
+
+namespace {
+
+Json::Value parse(const std::string& text) {
+    Json::Value v;
+    EXPECT_TRUE(Json::Reader().parse(text, v)) << text;
+    return v;
+}
+
+// Two fighters a side (cells 0 and 1), 1000 hp each, and the given entries after round 1.
+Json::Value recordWith(const std::string& actions) {
+    return parse(R"({"bg": 1, "result": 1, "sumhuihe": 1, "pingjia": "ccbResources/battle/S.png",
+        "initwofang": ["h11001", "captain", "null", "null", "null", "null", "null", "null", "null"],
+        "initwofanghp": [1000, 1000, 0, 0, 0, 0, 0, 0, 0], "initwofangsp": [0, 100, 0, 0, 0, 0, 0, 0, 0],
+        "initdifang": ["m1", "m2", "null", "null", "null", "null", "null", "null", "null"],
+        "initdifanghp": [1000, 1000, 0, 0, 0, 0, 0, 0, 0],
+        "duilie": [{"huihe": 1}, )" +
+                 actions + "]}");
+}
+
+// The snapshot keys of an entry after which the first enemy has this hp.
+std::string snapshot(int enemyHp, int ownHp = 1000) {
+    const std::string e = std::to_string(enemyHp), o = std::to_string(ownHp);
+    return R"("wofanghp": [)" + o +
+           R"(, 1000, 0, 0, 0, 0, 0, 0, 0], "wofangmp": [25, 100, 0, 0, 0, 0, 0, 0, 0],
+        "difanghp": [)" +
+           e + R"(, 1000, 0, 0, 0, 0, 0, 0, 0], "difangmp": [0, 50, 0, 0, 0, 0, 0, 0, 0])";
+}
+
+class PlaybackFault : public PlaybackTest {
+  protected:
+    void play(const Json::Value& record, const std::string& what) {
+        BattleCtrl::getIns()->record = record;
+        open();
+        ASSERT_TRUE(playToEnd(3000)) << what << " hangs at entry " << playback->duiliepos;
+        expectBarsAsRecorded(record, what);
+        playback->removeFromParent();
+        player.frames(1);
+    }
+};
+
+TEST_F(PlaybackFault, EveryActionCompletesHoweverItsHitsArrive) {
+    const struct {
+        const char* what;
+        std::string entry;
+    } cases[] = {
+        {"key-frame strike",
+         R"({"idx": 0, "playani": true, "pos": 10, "target": [[10, 100, 0]], )" + snapshot(900) + "}"},
+        {"projectile with an attack effect",
+         R"({"idx": 0, "playani": true, "pos": -1, "fly": "hit_shot", "atkeff": "hit_magic", "atkeffpos": 2,
+            "target": [[10, 120, 1], [11, 30, 4]], )" +
+             snapshot(880) + "}"},
+        {"attack effect from the centre",
+         R"({"idx": 1, "playani": true, "skill": true, "pos": -2, "atkeff": "hit_magic", "atkeffpos": 2,
+            "hiteff": "hit_slash", "target": [[10, 100, 5], [11, 0, 2]], )" +
+             snapshot(900) + "}"},
+        {"attack effect without animation",
+         R"({"idx": 1, "playani": false, "atkeff": "hit_slash", "atkeffpos": 4, "target": [[10, 70, 0]], )" +
+             snapshot(930) + "}"},
+        {"hit of no damage",
+         R"({"idx": 0, "playani": true, "pos": 10, "target": [[10, 0, 0]], )" + snapshot(1000) + "}"},
+        {"healing hit",
+         R"({"idx": 0, "playani": true, "pos": 1, "target": [[1, -50, 0]], )" + snapshot(1000) + "}"},
+        {"no pos", R"({"idx": 10, "playani": true, "target": [[0, 40, 0]], )" + snapshot(1000, 960) + "}"},
+        {"striking itself",
+         R"({"idx": 0, "playani": true, "pos": -1, "target": [[0, 20, 0]], )" + snapshot(1000, 980) + "}"},
+        {"counter-attack",
+         R"({"idx": 11, "playani": true, "fanji": true, "pos": -1, "target": [[0, 10, 0]], )" +
+             snapshot(1000, 990) + "}"},
+        {"actor in an empty cell",
+         R"({"idx": 5, "playani": true, "pos": 10, "target": [[10, 60, 0], [14, 9, 0]],
+            "dead": [16], )" +
+             snapshot(940) + "}"},
+        {"buffs only", R"({"idx": 0, "playani": false, "addbuf": [{"idx": 10, "hp": 30, "eff": "beffect_2",
+            "icon": "beffect_3", "addpos": 1}, {"idx": 0, "hp": -20, "eff": "meffect_13", "effew": "meffect_37"},
+            {"idx": 17, "hp": 5, "eff": "beffect_7"}], )" +
+                           snapshot(970) + "}"},
+        {"cleanse", R"({"idx": 10, "removebuf": [null, "beffect_3"]})"},
+        {"death by a hit",
+         R"({"idx": 0, "playani": true, "pos": 10, "target": [[10, 1000, 0]], "dead": [10], )" + snapshot(0) +
+             "}, {\"idx\": 11, \"playani\": true, \"pos\": 0, \"target\": [[10, 5, 0]], " + snapshot(0) +
+             "}"},
+        {"death by a buff", R"({"idx": 1, "playani": false, "addbuf": [{"idx": 10, "hp": 1000, "dead": true,
+            "eff": "heffect_9"}], )" +
+                                snapshot(0) + "}"},
+    };
+    std::string all;
+    for (const auto& c : cases) {
+        play(recordWith(c.entry), c.what);
+        all += (all.empty() ? "" : ", ") + c.entry;
+    }
+    play(recordWith(all), "all in one battle");
+}
+
+TEST_F(PlaybackFault, AMissingEffectStillEndsItsAction) {
+    play(
+        recordWith(
+            R"({"idx": 0, "playani": true, "pos": 10, "atkeff": "no_such_effect", "target": [[10, 100, 0]], )" +
+            snapshot(900) + "}"),
+        "missing effect");
+    EXPECT_GT(log::faultCount(), 0) << "the missing effect is logged";
+    expectedFaults = log::faultCount();
+}
+
+TEST_F(PlaybackFault, ARoundTalkWaitsForItsEnd) {
+    GameData::getIns()->talkdata["12"] =
+        parse(R"({"1": {"text": "开战！", "name": "船长", "head": 1}, "2": {}})");
+    Json::Value record = recordWith(R"({"huihe": 2, "talk": 12}, {"huihe": 3, "talk": 99})");
+    BattleCtrl::getIns()->record = record;
+    open();
+    player.frames(3);
+    EXPECT_TRUE(playback->isbusy) << "the talk holds the playback";
+    EXPECT_EQ(playback->huihelabel->text(), "2");
+    Notifications::shared().post("talkover", {});
+    ASSERT_TRUE(playToEnd(60));
+    EXPECT_EQ(playback->huihelabel->text(), "3") << "a talk without a record does not wait";
+}
+
+// The labels a fighter shows, in order of adding.
+std::vector<std::string> numbers(const Node& fighter) {
+    std::vector<std::string> out;
+    for (const auto& c : fighter.children())
+        if (auto* l = dynamic_cast<Label*>(c.get())) out.push_back(l->text());
+    return out;
+}
+
+TEST_F(PlaybackFault, HitsSplitEvenlyAndTheLastCarriesTheRest) {
+    auto f = BattleSprite::create();
+    f->setdate("h11001", 1000, false);
+    scene->addChild(f);
+    f->hitnum = 3;
+    f->alldmg = 100;
+    f->leftdmg = 1;
+    f->showmark = true;
+    for (int i = 0; i < 3; ++i) f->sethurt("", 33);
+    EXPECT_EQ(numbers(*f), (std::vector<std::string>{"33", "33", "34"}));
+    EXPECT_EQ(f->hp, 900);
+    int badges = 0;
+    for (const auto& c : f->children())
+        if (auto* s = dynamic_cast<Sprite*>(c.get());
+            s && s->frame().texture && s->frame().texture->path().find("battle_damage") != std::string::npos)
+            ++badges;
+    EXPECT_EQ(badges, 1);
+}
+
+TEST_F(PlaybackFault, BuffDamageAfterADodgeShowsItsNumber) {
+    auto f = BattleSprite::create();
+    f->setdate("m1", 1000, true);
+    scene->addChild(f);
+    f->hitnum = 1;
+    f->atkmark = BattleSprite::kDodged;
+    f->showmark = true;
+    f->sethurt("", 0);
+    EXPECT_TRUE(numbers(*f).empty()) << "a dodged hit shows no number";
+    f->setbuffhurt(50);
+    EXPECT_EQ(numbers(*f), std::vector<std::string>{"50"});
+    EXPECT_EQ(f->hp, 950);
+    f->setbuffhurt(-80);
+    EXPECT_EQ(f->hp, 1000) << "healing stops at the full hp";
+}
+
+TEST_F(PlaybackFault, RageGlowFromOneHundred) {
+    auto f = BattleSprite::create();
+    f->sp = 99;
+    f->setdate("h11002", 500, false);
+    scene->addChild(f);
+    EXPECT_FALSE(f->rageani->visible());
+    f->sp = 100;
+    f->refreshbar();
+    EXPECT_TRUE(f->rageani->visible());
+}
+
+TEST_F(PlaybackFault, ShakesBegunDuringAnotherLeaveTheFieldInPlace) {
+    auto field = Node::create();
+    field->setPosition(10, 20);
+    scene->addChild(field);
+    field->runAction(CCShake::create(0.3f, 10, 4));
+    player.frames(6);
+    field->runAction(CCShake::create(0.3f, 10, 4));
+    player.frames(4);
+    field->runAction(CCShake::create(0.3f, 10, 4));
+    player.wait(1.0);
+    EXPECT_EQ(field->position(), (Vec2{10, 20}));
+}
+
+TEST_F(PlaybackFault, TheResultPanelIsCentredOnce) {
+    start({1280, 720});
+    ASSERT_GT(MainScene::offwidth, 0);
+    BattleCtrl::getIns()->record = recordWith(R"({"huihe": 2})");
+    // On the playback, and on a panel that is itself centred (the auto-battle's).
+    auto holder = Node::create();
+    holder->setPositionX(MainScene::offx(0));
+    main->addChild(holder);
+    auto onPanel = createccb<UIBattleResult>("UIBattleResult");
+    holder->addChild(onPanel);
+    EXPECT_FLOAT_EQ(onPanel->toWorld({0, 0}).x, MainScene::offx(0));
+    open();
+    auto onPlayback = createccb<UIBattleResult>("UIBattleResult");
+    playback->addChild(onPlayback, UIBattleMain::kZResult);
+    EXPECT_FLOAT_EQ(onPlayback->toWorld({0, 0}).x, MainScene::offx(0));
+}
+
+// The picture files a node's direct children show.
+std::vector<std::string> pictures(const Node& n) {
+    std::vector<std::string> out;
+    for (const auto& c : n.children())
+        if (auto* s = dynamic_cast<Sprite*>(c.get()); s && s->frame().texture)
+            out.push_back(s->frame().texture->path());
+    return out;
+}
+
+TEST_F(PlaybackFault, TheResultPanelShowsTheOutcome) {
+    const struct {
+        int result;
+        const char* title;
+        const char* money;
+    } cases[] = {{1, "win_title", "345"}, {2, "lose_title", "0"}, {3, "draw_title", "0"}};
+    for (const auto& c : cases) {
+        Json::Value record = recordWith(R"({"huihe": 2})");
+        record["result"] = c.result;
+        record["sumhuihe"] = 7;
+        record["jingzhu"] = 345;
+        record["pingjia"] = "ccbResources/battle/B.png";
+        BattleCtrl::getIns()->record = record;
+        auto panel = createccb<UIBattleResult>("UIBattleResult");
+        main->addChild(panel);
+        const auto shown = pictures(*panel);
+        auto has = [&](const std::string& part) {
+            return std::any_of(shown.begin(), shown.end(),
+                               [&](const std::string& p) { return p.find(part) != std::string::npos; });
+        };
+        EXPECT_TRUE(has(c.title)) << c.result;
+        EXPECT_TRUE(has("battle/B.png")) << c.result;
+        EXPECT_EQ(panel->lb_huihe->text(), "7");
+        EXPECT_EQ(panel->lb_money->text(), c.money);
+        panel->removeFromParent();
+    }
+}
+
+}  // namespace

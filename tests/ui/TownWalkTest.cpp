@@ -1,0 +1,140 @@
+// The town page from a new game, by touches: the tracker walks the leader to the task's townsman, his
+// talk panel opens, the task is accepted and the tracker follows it; a walk straight up still arrives.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "Classes/Data/GameData.h"
+#include "Classes/Data/Records/DT_task.h"
+#include "Classes/UI/Battle/UIbuzhen.h"
+#include "Classes/UI/Battle/UIchosebattle.h"
+#include "Classes/UI/Shell/MainScene.h"
+#include "Classes/UI/Town/PlayerSprite.h"
+#include "Classes/UI/Town/UINpcTalk.h"
+#include "Classes/UI/Town/UITaskHelp.h"
+#include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Widgets/AniSprite.h"
+#include "tests/ui/TownFixture.h"
+
+using namespace vorlan;
+using namespace vorlan::testing;
+
+namespace {
+
+class TownWalkTest : public TownTest {
+  protected:
+    void SetUp() override {
+        TownTest::SetUp();
+        town = openTown(1);
+    }
+    UITown* town = nullptr;
+};
+
+TEST_F(TownWalkTest, TrackerWalksToTheTaskGiverAndTheTaskIsAccepted) {
+    ASSERT_NE(town, nullptr);
+    DT_task* task = GameData::getIns()->task.get();
+    ASSERT_EQ(task->taskstate, DT_task::kStateCanAccept);
+    EXPECT_TRUE(player.shows(task->track_accept));
+    player.tap("mi_head");
+    player.wait(4);
+    EXPECT_EQ(town->walkstate(), UITown::kStanding);
+    ASSERT_TRUE(player.shows("[可接受]")) << ::testing::PrintToString(player.texts());
+    player.tap("[可接受]");
+    EXPECT_TRUE(player.visible("nd_task"));
+    player.tap("mi_task");
+    EXPECT_NE(task->taskstate, DT_task::kStateCanAccept);
+}
+
+// The first task (handed in where it is taken) from acceptance through its dialogue to the hand-in, its
+// rewards and the save that keeps them.
+TEST_F(TownWalkTest, AStoryTaskIsAcceptedHandedInRewardedAndSaved) {
+    ASSERT_NE(town, nullptr);
+    GameData* data = GameData::getIns();
+    int ends = 0;
+    Observation over =
+        Notifications::shared().observe("talkover", this, [&ends](const std::any&) { ++ends; });
+    auto talkThrough = [&] {
+        for (int i = 0; i < 30 && ends == 0; ++i) player.tapAt({500, 600});
+        ASSERT_EQ(ends, 1);
+        ends = 0;
+    };
+    player.tap("mi_head");
+    player.wait(4);
+    player.tap("[可接受]");
+    player.tap("mi_task");
+    EXPECT_EQ(data->task->taskstate, DT_task::kStateCanHandIn);
+    talkThrough();
+    const std::string finish = data->task->track_finish;
+    EXPECT_TRUE(player.shows(finish));
+    const int money = data->getMoney();
+    const int heroes = static_cast<int>(data->actorcangkuvec.size());
+    player.tap("mi_head");
+    player.wait(2);
+    ASSERT_TRUE(player.shows("[可完成]")) << ::testing::PrintToString(player.texts());
+    player.tap("[可完成]");
+    player.tap("mi_task");
+    EXPECT_EQ(data->getMoney(), money + 5000);
+    EXPECT_EQ(static_cast<int>(data->actorcangkuvec.size()), heroes + 1);
+    talkThrough();
+    const int next = data->task->taskid;
+    EXPECT_NE(next, 15);
+    // The next task shows at its giver, not as finished.
+    EXPECT_TRUE(player.shows(data->task->track_accept));
+
+    GameData::resetForTests();
+    std::atomic<int> counter{0};
+    GameData::getIns()->loaddata(counter);
+    ASSERT_TRUE(GameData::getIns()->load(false));
+    EXPECT_EQ(GameData::getIns()->getMoney(), money + 5000);
+    EXPECT_EQ(GameData::getIns()->task->taskid, next);
+}
+
+TEST_F(TownWalkTest, AWalkToThePortalOpensTheChapterMap) {
+    ASSERT_NE(town, nullptr);
+    town->target = town->portal()->position();
+    town->readymove();
+    player.wait(3);
+    EXPECT_EQ(town->walkstate(), UITown::kStanding);
+    bool open = false;
+    for (const auto& child : main->children())
+        open = open || dynamic_cast<UIchosebattle*>(child.get()) != nullptr;
+    EXPECT_TRUE(open);
+}
+
+// The menu column opens its screens; a touch on it walks nowhere.
+TEST_F(TownWalkTest, TheMenuColumnOpensTheFormationEditor) {
+    ASSERT_NE(town, nullptr);
+    const Vec2 start = town->player()->position();
+    player.tap("zhenxing_item.png");
+    EXPECT_EQ(town->walkstate(), UITown::kStanding);
+    EXPECT_EQ(town->player()->position().x, start.x);
+    bool open = false;
+    for (const auto& child : main->children()) open = open || dynamic_cast<UIbuzhen*>(child.get()) != nullptr;
+    EXPECT_TRUE(open);
+}
+
+// The once-a-day reward: offered by the first town page of a new day only, and paid on confirm.
+TEST_F(TownWalkTest, TheDailyRewardComesOncePerDay) {
+    main->timetodate(1767000000);
+    GameData* data = GameData::getIns();
+    const int gold = data->getRmbMoney();
+    openTown(1);
+    ASSERT_TRUE(player.shows("500金币"));
+    player.tap("mi_sure");
+    EXPECT_EQ(data->getRmbMoney(), gold + 500);
+    openTown(1);
+    EXPECT_FALSE(player.shows("500金币"));
+}
+
+TEST_F(TownWalkTest, AWalkToTheFiguresOwnXMovesAndArrives) {
+    ASSERT_NE(town, nullptr);
+    const Vec2 start = town->player()->position();
+    town->target = {start.x, start.y + 100};
+    town->readymove();
+    EXPECT_EQ(town->walkstate(), UITown::kWalkRight);
+    player.wait(1);
+    EXPECT_EQ(town->walkstate(), UITown::kStanding);
+    EXPECT_GT(town->player()->position().y, start.y + 90);
+}
+
+}  // namespace
