@@ -26,6 +26,7 @@ function(vorlan_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_USES} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE VORLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Screen tests read the built resources.
   if(TARGET resources)
     add_dependencies(${name} resources)

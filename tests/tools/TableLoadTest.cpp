@@ -32,7 +32,7 @@ class CampaignTables : public ::testing::Test {
     static void SetUpTestSuite() {
         out_ = fs::temp_directory_path() / ("vorlan-campaign-" + std::to_string(::getpid()));
         fs::remove_all(out_);
-        const fs::path content = fs::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+        const fs::path content = fs::path(VORLAN_SOURCE_DIR) / "content";
         Build build(content, out_, vorlan::settings::kDataKey);
         built_ = build.run();
         errors_ = build.errors();
