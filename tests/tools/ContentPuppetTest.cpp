@@ -65,8 +65,7 @@ const Puppet& built(const char* json) {
     return it->second;
 }
 
-const std::set<std::string> kActions = {"stand",     "walk",     "attacks", "attack",
-                                        "rageskill", "beattack", "block",   "jump"};
+const std::set<std::string> kActions = {"stand", "walk", "attacks", "rageskill", "beattack", "block", "jump"};
 
 std::map<std::string, const Image*> picturesOf(const Puppet& p) {
     std::map<std::string, const Image*> by;
@@ -176,7 +175,6 @@ TEST(ContentPuppet, AttacksStrikeOnceAndRageSkillsStrikeMore) {
         for (const auto& [action, layers] : p.actions)
             for (const auto& f : layers[0]) keys[action] += f["isKeyFrame"].asInt() == 1;
         EXPECT_EQ(keys["attacks"], 1);
-        EXPECT_EQ(keys["attack"], keys["attacks"]);
         EXPECT_GE(keys["rageskill"], 2);
     }
 }
@@ -297,8 +295,7 @@ TEST(ContentPuppet, PortraitsShowTheFigureInTheRound) {
     }
 }
 
-// The build writes each action under the name the fighter view reads ("attacks"), beside the older
-// "attack", with one shared atlas.
+// The build writes each action under the name the fighter view reads, with one shared atlas.
 TEST(ContentPuppet, BuildWritesTheFilesTheFighterReads) {
     const fs::path root = fs::temp_directory_path() / ("vorlan-puppet-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -308,7 +305,7 @@ TEST(ContentPuppet, BuildWritesTheFilesTheFighterReads) {
     Build b(root / "content", root / "out", "0123456789012345");
     EXPECT_TRUE(b.run()) << (b.errors().empty() ? "" : b.errors()[0]);
     for (const char* name : {"A1", "m9"}) {
-        for (const char* action : {"stand", "attacks", "attack", "rageskill", "beattack", "block", "jump"}) {
+        for (const char* action : {"stand", "attacks", "rageskill", "beattack", "block", "jump"}) {
             const fs::path base = root / "out" / "battleXML" / (std::string(name) + "_" + action);
             EXPECT_TRUE(fs::exists(base.string() + "_.json")) << base;
             EXPECT_TRUE(fs::exists(base.string() + ".atlas")) << base;

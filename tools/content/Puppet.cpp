@@ -1147,7 +1147,6 @@ std::string buildPuppet(const Look& look, const std::string& prefix, Puppet& out
     out.actions = {{"stand", framesOf(stand(rig), rig, prefix, s, needs)},
                    {"walk", framesOf(walk(rig), rig, prefix, s, needs)},
                    {"attacks", attacks},
-                   {"attack", attacks},
                    {"rageskill", framesOf(rage(rig), rig, prefix, s, needs)},
                    {"beattack", framesOf(flinch(rig), rig, prefix, s, needs)},
                    {"block", framesOf(block(rig), rig, prefix, s, needs)},

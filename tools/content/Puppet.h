@@ -50,9 +50,9 @@ Look readLook(const Json::Value& doc);
 // A finished figure: its part pictures (for its atlas) and one frame file per action.
 struct Puppet {
     std::vector<AtlasPicture> parts;
-    // Action name to its frame file: "stand", "walk", "attacks" (the normal attack, also written as
-    // "attack"), "rageskill", "beattack", "block", "jump". Each is an array of layers, each an array of
-    // frames {name, position, scale, rotation, alpha, isKeyFrame}.
+    // Action name to its frame file: "stand", "walk", "attacks" (the normal attack), "rageskill", "beattack",
+    // "block", "jump". Each is an array of layers, each an array of frames {name, position, scale, rotation,
+    // alpha, isKeyFrame}.
     std::vector<std::pair<std::string, Json::Value>> actions;
 };
 

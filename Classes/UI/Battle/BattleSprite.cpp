@@ -16,8 +16,8 @@ constexpr const char* kStandAction = "stand";
 constexpr const char* kBlockAction = "block";
 constexpr const char* kBeattackAction = "beattack";
 constexpr const char* kJumpAction = "jump";
-// The normal attack. The figures are built with one attack swing, "attack".
-constexpr const char* kAttackAction = "attack";
+// The normal attack.
+constexpr const char* kAttackAction = "attacks";
 constexpr const char* kRageAction = "rageskill";
 enum CacheId : int { kStandId = 1, kAttackId = 2, kRageId = 3, kBlockId = 4, kBeattackId = 5, kJumpId = 6 };
 
