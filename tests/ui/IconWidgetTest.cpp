@@ -272,7 +272,7 @@ class IconHeroTest : public DetailTest {
         for (int i = 0; i < 2; ++i) {
             Json::Value record;
             record["name"] = i == 0 ? "海鸥" : "灯塔";
-            record["bigHeadImg"] = "portrait/h1100" + std::to_string(i + 1) + ".png";
+            record["bigHeadImg"] = "portrait/S1100" + std::to_string(i + 1) + ".png";
             gd->actordata[std::to_string(12001 + i)] = record;
             auto hero = std::make_unique<ActorObj>();
             hero->init(12001 + i);
@@ -300,7 +300,7 @@ TEST_F(IconHeroTest, ShowingAnotherHeroLeavesOnePortraitAndMeasuresAsTheFrame) {
     int portraits = 0;
     for (const auto& child : portrait->children()) portraits += child->tag() == IconHero::kPortraitTag;
     EXPECT_EQ(portraits, 1);
-    EXPECT_EQ(portrait->portrait()->frame().texture->path(), "icon/portrait/h11002.png");
+    EXPECT_EQ(portrait->portrait()->frame().texture->path(), "icon/portrait/S11002.png");
     EXPECT_EQ(portrait->portrait()->localZOrder(), -1);
     EXPECT_EQ(portrait->lb_name->text(), "灯塔");
     EXPECT_EQ(portrait->contentSize().width, portrait->sp_chose->contentSize().width);

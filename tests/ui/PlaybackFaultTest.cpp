@@ -20,9 +20,9 @@ Json::Value parse(const std::string& text) {
 // Two fighters a side (cells 0 and 1), 1000 hp each, and the given entries after round 1.
 Json::Value recordWith(const std::string& actions) {
     return parse(R"({"bg": 1, "result": 1, "sumhuihe": 1, "pingjia": "ccbResources/battle/S.png",
-        "initwofang": ["h11001", "captain", "null", "null", "null", "null", "null", "null", "null"],
+        "initwofang": ["S11001", "captain", "null", "null", "null", "null", "null", "null", "null"],
         "initwofanghp": [1000, 1000, 0, 0, 0, 0, 0, 0, 0], "initwofangsp": [0, 100, 0, 0, 0, 0, 0, 0, 0],
-        "initdifang": ["m1", "m2", "null", "null", "null", "null", "null", "null", "null"],
+        "initdifang": ["B1", "B2", "null", "null", "null", "null", "null", "null", "null"],
         "initdifanghp": [1000, 1000, 0, 0, 0, 0, 0, 0, 0],
         "duilie": [{"huihe": 1}, )" +
                  actions + "]}");
@@ -136,7 +136,7 @@ std::vector<std::string> numbers(const Node& fighter) {
 
 TEST_F(PlaybackFault, HitsSplitEvenlyAndTheLastCarriesTheRest) {
     auto f = BattleSprite::create();
-    f->setdate("h11001", 1000, false);
+    f->setdate("S11001", 1000, false);
     scene->addChild(f);
     f->hitnum = 3;
     f->alldmg = 100;
@@ -155,7 +155,7 @@ TEST_F(PlaybackFault, HitsSplitEvenlyAndTheLastCarriesTheRest) {
 
 TEST_F(PlaybackFault, BuffDamageAfterADodgeShowsItsNumber) {
     auto f = BattleSprite::create();
-    f->setdate("m1", 1000, true);
+    f->setdate("B1", 1000, true);
     scene->addChild(f);
     f->hitnum = 1;
     f->atkmark = BattleSprite::kDodged;
@@ -172,7 +172,7 @@ TEST_F(PlaybackFault, BuffDamageAfterADodgeShowsItsNumber) {
 TEST_F(PlaybackFault, RageGlowFromOneHundred) {
     auto f = BattleSprite::create();
     f->sp = 99;
-    f->setdate("h11002", 500, false);
+    f->setdate("S11002", 500, false);
     scene->addChild(f);
     EXPECT_FALSE(f->rageani->visible());
     f->sp = 100;

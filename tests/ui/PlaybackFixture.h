@@ -24,7 +24,7 @@
 namespace vorlan::testing {
 
 // The figures and effects the built campaign has.
-inline const char* const kFigures[] = {"h11001", "h11002", "h11003", "h12001", "m1", "m2", "m3", "captain"};
+inline const char* const kFigures[] = {"S11001", "S11002", "S11003", "S12001", "B1", "B2", "B3", "captain"};
 inline const char* const kHitEffects[] = {"", "hit_slash", "hit_shot", "hit_magic"};
 inline const char* const kSideEffects[] = {"", "", "hit_shot", "hit_magic", "meffect_38"};
 

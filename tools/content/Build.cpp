@@ -430,8 +430,8 @@ void Build::townWalkers() {
         }
     }
     // The status bar's leader portraits "Town/head/head_N.png" (N by leader; 0 for anyone else).
-    const std::pair<int, const char*> heads[] = {{4, "h11001"}, {1, "h11002"}, {2, "h11003"}, {6, "h11004"},
-                                                 {3, "h11005"}, {5, "h11006"}, {0, "h12001"}};
+    const std::pair<int, const char*> heads[] = {{4, "S11001"}, {1, "S11002"}, {2, "S11003"}, {6, "S11004"},
+                                                 {3, "S11005"}, {5, "S11006"}, {0, "S12001"}};
     for (const auto& [number, figure] : heads) {
         const fsn::path portrait = out_ / "icon" / "portrait" / (std::string(figure) + ".png");
         const fsn::path head = out_ / "Town" / "head" / ("head_" + std::to_string(number) + ".png");
