@@ -16,7 +16,7 @@
 #include "Classes/UI/Shell/MainScene.h"
 #include "engine/base/Notifications.h"
 #include "engine/base/Random.h"
-#include "tests/ui/Player.h"
+#include "tests/ui/CampaignFixture.h"
 
 using namespace vorlan;
 using namespace vorlan::testing;
@@ -26,7 +26,7 @@ namespace {
 // A copy page as the panel sees it: a page that keeps the talks shown during its visit.
 class TalkPage : public Node, public ShownTalks {};
 
-class DungeonFight : public UiTest {
+class DungeonFight : public CampaignTest {
   protected:
     static constexpr int kLeader = 11004;
     static constexpr int kFirstArmy = 1001;  // copy 1, level 1, drops 11102 (30%) and 152102 (40%)
@@ -37,25 +37,8 @@ class DungeonFight : public UiTest {
 
     void SetUp() override {
         UiTest::SetUp();
-        saves = std::filesystem::temp_directory_path() /
-                ("vorlan-dungeon-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saves);
-        std::filesystem::create_directories(saves);
-        files::setWritableDir(saves.string());
-        GameData::resetForTests();
-        data = GameData::getIns();
-        std::atomic<int> counter{0};
-        data->loaddata(counter);
-        ASSERT_TRUE(data->failedtables().empty());
-        data->newgame(kLeader, "潮生");
-        // The new game's own save is not what these tests look for.
-        std::filesystem::remove(saves / GameData::kSaveName);
-        window({1024, 660});
-        MainScene::fitscreen({1024, 660});
-        scene = MainScene::createScene();
-        Director::shared().runWithScene(scene);
-        main = MainScene::getIns();
+        startNewGame("vorlan-dungeon", kLeader);
+        if (HasFatalFailure()) return;
         auto holder = makeNode<TalkPage>();
         page = holder.get();
         main->addChild(holder);
@@ -64,8 +47,7 @@ class DungeonFight : public UiTest {
     }
     void TearDown() override {
         refreshes.reset();
-        UiTest::TearDown();
-        std::filesystem::remove_all(saves);
+        CampaignTest::TearDown();
     }
 
     UIBeforeFight* open(int army, int kind, int copy, int count) {
@@ -98,9 +80,6 @@ class DungeonFight : public UiTest {
         return data;
     }
 
-    std::filesystem::path saves;
-    GameData* data = nullptr;
-    MainScene* main = nullptr;
     Node* page = nullptr;
     std::unique_ptr<Observation> refreshes;
     int refreshcopy = 0;

@@ -14,44 +14,22 @@
 #include "Classes/UI/Widgets/IconHero.h"
 #include "Classes/UI/Widgets/UITopHero.h"
 #include "engine/base/Notifications.h"
-#include "tests/ui/Player.h"
+#include "tests/ui/CampaignFixture.h"
 
 using namespace vorlan;
 using namespace vorlan::testing;
 
 namespace {
 
-class DungeonFormation : public UiTest {
+class DungeonFormation : public CampaignTest {
   protected:
     static constexpr int kLeader = 11004;
     static constexpr int kPartner = 12011;
 
     void SetUp() override {
         UiTest::SetUp();
-        saves = std::filesystem::temp_directory_path() /
-                ("vorlan-formation-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saves);
-        std::filesystem::create_directories(saves);
-        files::setWritableDir(saves.string());
-        GameData::resetForTests();
-        data = GameData::getIns();
-        std::atomic<int> counter{0};
-        data->loaddata(counter);
-        ASSERT_TRUE(data->failedtables().empty());
-        data->newgame(kLeader, "潮生");
-        std::filesystem::remove(saves / GameData::kSaveName);
-        window({1024, 660});
-        MainScene::fitscreen({1024, 660});
-        scene = MainScene::createScene();
-        Director::shared().runWithScene(scene);
-        main = MainScene::getIns();
+        startNewGame("vorlan-formation", kLeader);
     }
-    void TearDown() override {
-        UiTest::TearDown();
-        std::filesystem::remove_all(saves);
-    }
-
     UIbuzhen* open() {
         main->callzhenxing();
         player.frames(2);
@@ -84,10 +62,6 @@ class DungeonFormation : public UiTest {
         return {node->position().x - UIbuzhen::kPortraitOffset,
                 node->position().y - UIbuzhen::kPortraitOffset};
     }
-
-    std::filesystem::path saves;
-    GameData* data = nullptr;
-    MainScene* main = nullptr;
 };
 
 TEST(DungeonFormationDrop, ReleasePointsPickTheNearestCellWithinTheGrid) {
