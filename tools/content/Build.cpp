@@ -53,8 +53,10 @@ bool Build::stale(const fs::path& output, const std::vector<fs::path>& inputs) {
     std::error_code ec;
     if (!fs::exists(output, ec)) return true;
     auto made = fs::last_write_time(output, ec);
+    // The file clock ticks coarsely, so an input written in the same tick as its output may
+    // have changed after it: such an output is rebuilt rather than trusted.
     for (const auto& in : inputs) {
-        if (fs::last_write_time(in, ec) > made) return true;
+        if (fs::last_write_time(in, ec) >= made) return true;
     }
     return false;
 }
