@@ -213,6 +213,10 @@ void MainScene::showtophero(bool show) {
 
 // ---- Panels.
 
+void MainScene::callpet() { changeLayer(LT_PET, 0, true); }
+
+void MainScene::calljianyu() { changeLayer(LT_JIANYU, 0, true); }
+
 void MainScene::callsetup() {
     auto panel = createLayout<UISet>("UISet");
     panel->setPositionX(offx(0));

@@ -93,6 +93,26 @@ class MainScene : public vorlan::Layer {
     void callchosetown();  // the town choice
     // The talk panel of a townsman with his task mark, above the page.
     void shownpctalk(NpcSprite* npc, int state);
+    // The pet island and the prison tower: pages pushed on the history.
+    void callpet();
+    void calljianyu();
+
+    // The hero development and item panels. Each of these openers is defined beside the panel it opens.
+    void callstate();        // the hero screen: shows the strip, type 0, then builds the screen
+    void callqianghua();     // qianghua: strengthening
+    void callxilian();       // xilian: refining and transfer of equipment potentials
+    void callbaowuxilian();  // baowu xilian: treasure re-roll
+    void callbaoshi();       // baoshi: gem inlay
+    void callhaogan();       // haogan: hero favour
+    void callgiftfenjie();   // the gift house, where pieces are decomposed
+    void callsea();          // the sea soul
+    void callzuoqi();        // zuoqi: mounts
+    void callshop();
+    void calljinjie();       // jinjie: advancement
+    void callhuitan();       // huitan: the talks lottery
+    void calljiuguan();      // jiuguan: the tavern and roster
+    void callxingpan();      // xingpan: the star chart
+    void callbag();          // the bag, for using items
 
     // Saves the game to the main save (or the backup) and tells the player with a red tip when the file
     // could not be written. Answers whether the file on disk now holds the game.
