@@ -52,9 +52,10 @@ class TownPanelTest : public TownTest {
 TEST_F(TownPanelTest, LinksStackFromTheTopAndTheTaskLinkComesLast) {
     UINpcTalk* panel = talkTo(R"({"id": 1, "headid": 1, "typeid": 50, "talkid": 1010, "abilityid": 8})", 3);
     ASSERT_NE(panel, nullptr);
-    EXPECT_NEAR(linkY(panel, "10W晶铢买1000蓝魂"), 200, 1);
-    EXPECT_NEAR(linkY(panel, "100W晶铢买1000紫魂"), 130, 1);
-    EXPECT_NEAR(linkY(panel, "[可完成]"), 60, 1);
+    EXPECT_NEAR(linkY(panel, "进阶"), 200, 1);
+    EXPECT_NEAR(linkY(panel, "10W晶铢买1000蓝魂"), 130, 1);
+    EXPECT_NEAR(linkY(panel, "100W晶铢买1000紫魂"), 60, 1);
+    EXPECT_NEAR(linkY(panel, "[可完成]"), -10, 1);
 }
 
 TEST_F(TownPanelTest, SoulPurchasePaysOnlyWithEnoughJingzhu) {

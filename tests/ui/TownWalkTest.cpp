@@ -8,8 +8,17 @@
 #include "Classes/Data/Records/DT_task.h"
 #include "Classes/UI/Battle/UIbuzhen.h"
 #include "Classes/UI/Battle/UIchosebattle.h"
+#include "Classes/UI/Heroes/UIGift.h"
+#include "Classes/UI/Heroes/UIHeroState.h"
+#include "Classes/UI/Heroes/UIStar.h"
+#include "Classes/UI/Items/UIBag.h"
+#include "Classes/UI/Items/UIZuoqi.h"
+#include "Classes/UI/Items/UIqianghua.h"
+#include "Classes/UI/Items/UIxiangqian.h"
 #include "Classes/UI/Shell/MainScene.h"
+#include "Classes/UI/Shell/UISet.h"
 #include "Classes/UI/Town/PlayerSprite.h"
+#include "Classes/UI/Town/Townchose.h"
 #include "Classes/UI/Town/UINpcTalk.h"
 #include "Classes/UI/Town/UITaskHelp.h"
 #include "Classes/UI/Town/UITown.h"
@@ -101,16 +110,71 @@ TEST_F(TownWalkTest, AWalkToThePortalOpensTheChapterMap) {
     EXPECT_TRUE(open);
 }
 
-// The menu column opens its screens; a touch on it walks nowhere.
-TEST_F(TownWalkTest, TheMenuColumnOpensTheFormationEditor) {
+// The menu column opens its screens; a touch on it walks nowhere. The pet island replaces the page on
+// the next frame.
+TEST_F(TownWalkTest, TheMenuColumnOpensItsScreens) {
     ASSERT_NE(town, nullptr);
     const Vec2 start = town->player()->position();
-    player.tap("zhenxing_item.png");
+    auto opened = [this]<class Panel>(Panel*) {
+        for (const auto& child : main->children())
+            if (auto* panel = dynamic_cast<Panel*>(child.get())) {
+                panel->removeFromParent();
+                return true;
+            }
+        return false;
+    };
+    TableView* column = town->column();
+    ASSERT_NE(column, nullptr);
+    // The column scrolls: look for the icon from the top down, a cell at a time.
+    auto door = [&](const char* icon) {
+        column->setContentOffset(column->minOffset());
+        for (int step = 0; step < 10; ++step) {
+            if (Node* shown = player.named(icon); shown && Player::middle(*shown).y > 0)
+                return player.tap(icon);
+            column->setContentOffset(column->contentOffset() + Vec2{0, 95});
+        }
+        return false;
+    };
+    ASSERT_TRUE(door("friend_item.png"));
+    EXPECT_TRUE(opened(static_cast<UIHeroState*>(nullptr)));
+    ASSERT_TRUE(door("zhenxing_item.png"));
+    EXPECT_TRUE(opened(static_cast<UIbuzhen*>(nullptr)));
+    ASSERT_TRUE(door("setgem_item.png"));
+    EXPECT_TRUE(opened(static_cast<UIxiangqian*>(nullptr)));
+    ASSERT_TRUE(door("gift_item.png"));
+    EXPECT_TRUE(opened(static_cast<UIGift*>(nullptr)));
+    ASSERT_TRUE(door("xing_pan.png"));
+    EXPECT_TRUE(opened(static_cast<UIStar*>(nullptr)));
+    ASSERT_TRUE(door("bag_item.png"));
+    EXPECT_TRUE(opened(static_cast<UIBag*>(nullptr)));
+    ASSERT_TRUE(door("zudui_normal.png"));
+    EXPECT_TRUE(opened(static_cast<UIZuoqi*>(nullptr)));
+    ASSERT_TRUE(door("world_item.png"));
+    EXPECT_TRUE(opened(static_cast<Townchose*>(nullptr)));
+    ASSERT_TRUE(door("set_item.png"));
+    EXPECT_TRUE(opened(static_cast<UISet*>(nullptr)));
+    MainScene::getIns()->showtophero(false);
     EXPECT_EQ(town->walkstate(), UITown::kStanding);
     EXPECT_EQ(town->player()->position().x, start.x);
-    bool open = false;
-    for (const auto& child : main->children()) open = open || dynamic_cast<UIbuzhen*>(child.get()) != nullptr;
-    EXPECT_TRUE(open);
+
+    ASSERT_TRUE(door("pet_item.png"));
+    player.frames(1);
+    EXPECT_EQ(main->currentType(), LT_PET);
+}
+
+// The strengthening and prison-tower buttons of the page.
+TEST_F(TownWalkTest, ThePageButtonsOpenStrengtheningAndTheTower) {
+    ASSERT_NE(town, nullptr);
+    ASSERT_TRUE(player.tap("mi_qianghua"));
+    UIqianghua* open = nullptr;
+    for (const auto& child : main->children())
+        if (auto* panel = dynamic_cast<UIqianghua*>(child.get())) open = panel;
+    ASSERT_NE(open, nullptr);
+    open->cb_close(nullptr);
+    player.frames(1);
+    ASSERT_TRUE(player.tap("mi_jianyu"));
+    player.frames(1);
+    EXPECT_EQ(main->currentType(), LT_JIANYU);
 }
 
 // The once-a-day reward: offered by the first town page of a new day only, and paid on confirm.

@@ -11,8 +11,11 @@
 #include "Classes/Common/CommonHelper.h"
 #include "Classes/Common/Tips.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/UI/Battle/UICopy.h"
+#include "Classes/UI/Battle/UIJianyu.h"
 #include "Classes/UI/Battle/UIbuzhen.h"
 #include "Classes/UI/Battle/UIchosebattle.h"
+#include "Classes/UI/Pets/UIPet.h"
 #include "Classes/UI/Shell/LoadingLayer.h"
 #include "Classes/UI/Shell/UICreate.h"
 #include "Classes/UI/Shell/UISet.h"
@@ -154,6 +157,13 @@ MainScene::MainScene() {
     setPageMaker(LT_TITLE, [](int) -> Ptr<Node> { return createLayout<UITitle>("UITitle"); });
     setPageMaker(LT_CREATE, [](int) -> Ptr<Node> { return createLayout<UICreate>("UICreate"); });
     setPageMaker(LT_TOWN, [](int town) -> Ptr<Node> { return UITown::create(town); });
+    setPageMaker(LT_COPY, [](int copy) -> Ptr<Node> {
+        auto page = createccb<UICopy>("UICopy");
+        page->setdata(copy);
+        return page;
+    });
+    setPageMaker(LT_PET, [](int) -> Ptr<Node> { return createccb<UIPet>("UIPet"); });
+    setPageMaker(LT_JIANYU, [](int) -> Ptr<Node> { return createccb<UIJianyu>("UIJianyu"); });
     tips::setSink([](const std::string& text, Color3B color) {
         if (MAININS) MAININS->showtip(text, color);
     });
@@ -213,9 +223,13 @@ void MainScene::showtophero(bool show) {
 
 // ---- Panels.
 
-void MainScene::callpet() { changeLayer(LT_PET, 0, true); }
+void MainScene::callpet() {
+    changeLayer(LT_PET, 0, true);
+}
 
-void MainScene::calljianyu() { changeLayer(LT_JIANYU, 0, true); }
+void MainScene::calljianyu() {
+    changeLayer(LT_JIANYU, 0, true);
+}
 
 void MainScene::callsetup() {
     auto panel = createLayout<UISet>("UISet");

@@ -80,15 +80,42 @@ MenuItem* UINpcTalk::addlink(Node* holder, const std::string& text, Color3B colo
 }
 
 void UINpcTalk::addservices(int ability) {
-    // Only the services whose screens the game has get a link: so far the soul purchases.
+    MainScene* main = MainScene::getIns();
+    if (!main) return;
     switch (ability) {
+        case 1:
+            addservice("酒馆", [main] { main->calljiuguan(); });
+            addservice("会谈", [main] { main->callhuitan(); });
+            break;
+        case 2:
+            addservice("商店", [main] { main->callshop(); });
+            break;
+        case 3:
+            addservice("洗炼", [main] { main->callxilian(); });
+            addservice("宝物洗练", [main] { main->callbaowuxilian(); });
+            break;
+        case 6:
+            addservice("礼品屋", [main] { main->callgiftfenjie(); });
+            break;
         case 8:
+            addservice("进阶", [main] { main->calljinjie(); });
             addsoulpurchase("10W晶铢买1000蓝魂", kBluePrice, true, "花费10W晶铢购买蓝魂", "购买蓝魂");
             addsoulpurchase("100W晶铢买1000紫魂", kPurplePrice, false, "花费100W晶铢购买紫魂", "购买紫魂");
+            break;
+        case 9:
+            addservice("海魂", [main] { main->callsea(); });
             break;
         default:
             break;
     }
+}
+
+// A service link opens its screen and ends the talk.
+void UINpcTalk::addservice(const std::string& text, std::function<void()> open) {
+    addlink(links_, text, colors::kWhite, [this, open = std::move(open)](Node*) {
+        open();
+        removeFromParent();
+    });
 }
 
 void UINpcTalk::addsoulpurchase(const std::string& text, int price, bool blue, const std::string& content,

@@ -2,6 +2,7 @@
 // UINpcTalk: the talk panel of a townsman, opened when a walk ends beside him. It shows his greeting and
 // portrait, the links to his services, and, when he is part of the current task, the task link that
 // opens the task section with its rewards and the button that accepts or hands in the task.
+#include <functional>
 #include <string>
 
 #include "Classes/UI/Widgets/CCBLayerBase.h"
@@ -42,6 +43,7 @@ class UINpcTalk : public CCBLayerBase {
     vorlan::MenuItem* addlink(vorlan::Node* holder, const std::string& text, vorlan::Color3B color,
                               vorlan::MenuItem::Handler handler, vorlan::Label** caption = nullptr);
     void addservices(int ability);
+    void addservice(const std::string& text, std::function<void()> open);
     void addsoulpurchase(const std::string& text, int price, bool blue, const std::string& content,
                          const std::string& title);
     void filltask();

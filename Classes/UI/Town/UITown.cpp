@@ -30,6 +30,8 @@ constexpr int kDepthBase = 1000;
 constexpr Vec2 kTrackerAt{960, 600};
 constexpr Vec2 kStatusAt{0, 530};
 constexpr Vec2 kCommunityAt{50, 50};
+constexpr Vec2 kStrengtheningAt{50, 470};
+constexpr Vec2 kTowerAt{450, 600};
 
 int depthOf(float y) {
     return static_cast<int>(static_cast<float>(kDepthBase) - y);
@@ -162,7 +164,7 @@ void UITown::initnpc(int town) {
     }
 }
 
-// The menu column: one icon per door whose screen the game has.
+// The menu column: ten doors, top-down.
 void UITown::buildcolumn() {
     MainScene* main = MainScene::getIns();
     auto door = [this](const char* name, std::function<void()> open) {
@@ -170,7 +172,15 @@ void UITown::buildcolumn() {
         icondoors_.push_back(std::move(open));
     };
     if (main) {
+        door("friend_item.png", [main] { main->callstate(); });
         door("zhenxing_item.png", [main] { main->callzhenxing(); });
+        door("setgem_item.png", [main] { main->callbaoshi(); });
+        // The pet island replaces this page: switch on the next frame, once the column's touch is done.
+        door("pet_item.png", [this, main] { scheduleOnce([main] { main->callpet(); }, 0, "111"); });
+        door("gift_item.png", [main] { main->callhaogan(); });
+        door("xing_pan.png", [main] { main->callxingpan(); });
+        door("bag_item.png", [main] { main->callbag(); });
+        door("zudui_normal.png", [main] { main->callzuoqi(); });
         door("world_item.png", [main] { main->callchosetown(); });
         door("set_item.png", [main] { main->callsetup(); });
     }
@@ -193,11 +203,23 @@ void UITown::buildcolumn() {
     column_->reloadData();
 }
 
-// The menu buttons of the page: the community button (the other two open screens the game lacks).
+// The menu buttons of the page: strengthening, the prison tower and the community button.
 void UITown::buildmenu() {
     auto menu = Menu::create();
     menu->setAnchor({0, 0});
     menu->setPosition(0, 0);
+    auto button = [&menu](const char* image, Vec2 at, const char* name, std::function<void()> action) {
+        auto item = MenuItem::create(image, image, {}, [action = std::move(action)](Node*) { action(); });
+        item->setPosition(at);
+        item->setName(name);
+        menu->addChild(item);
+    };
+    button("ccbResources/qianghuamenu.png", kStrengtheningAt, "mi_qianghua", [] {
+        if (MainScene* main = MainScene::getIns()) main->callqianghua();
+    });
+    button("npcDecoration/shenhaijianyu.png", kTowerAt, "mi_jianyu", [] {
+        if (MainScene* main = MainScene::getIns()) main->calljianyu();
+    });
     auto community = MenuItem::create("npcDecoration/shequ.png", "npcDecoration/shequ.png", {},
                                       [](Node*) { showTipDialog("shequ", "18"); });
     community->setPosition(kCommunityAt);
@@ -259,7 +281,9 @@ void UITown::update(float dt) {
         arrive(mirrored);
         return;
     }
-    const float speed = GameData::getIns()->eqzuoqi ? kRideSpeed : kWalkSpeed;
+    // The leader rides only while the mount is shown; on foot he walks.
+    const GameData* data = GameData::getIns();
+    const float speed = data->eqzuoqi && data->showzuoqi ? kRideSpeed : kWalkSpeed;
     const Vec2 step{direction_.x * speed * dt, direction_.y * speed * dt};
     player_->setPosition(at + step);
     player_->setLocalZOrder(depthOf(player_->position().y));

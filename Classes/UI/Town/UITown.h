@@ -50,6 +50,7 @@ class UITown : public vorlan::Layer {
     vorlan::Node* map() const { return map_; }
     PlayerSprite* player() const { return player_; }
     AniSprite* portal() const { return portal_; }
+    vorlan::TableView* column() const { return column_; }
     UITaskHelp* taskhelp() const { return taskhelp_; }
     const std::vector<NpcSprite*>& npcs() const { return npcs_; }
     PetSprite* follower(int n) const { return n == 0 ? pet1_ : pet2_; }
