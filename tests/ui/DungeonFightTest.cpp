@@ -29,11 +29,10 @@ class TalkPage : public Node, public ShownTalks {};
 class DungeonFight : public CampaignTest {
   protected:
     static constexpr int kLeader = 11004;
-    static constexpr int kFirstArmy = 1001;  // copy 1, level 1, drops 11102 (30%) and 152102 (40%)
-    static constexpr int kLineupArmy = 1003;
-    static constexpr int kTaskArmy = 1005;  // copy 1, the army of a story task
-    static constexpr int kStrongArmy =
-        3103;  // level 54: a new game cannot win  // copy 1, a fixed own line-up: always a win
+    static constexpr int kFirstArmy = 1001;   // copy 1, level 1, drops 11102 (30%) and 152102 (40%)
+    static constexpr int kLineupArmy = 1003;  // copy 1, a fixed own line-up: always a win
+    static constexpr int kTaskArmy = 1005;    // copy 1, the army of a story task
+    static constexpr int kStrongArmy = 3103;  // level 54: a new game cannot win
 
     void SetUp() override {
         UiTest::SetUp();
@@ -227,8 +226,6 @@ TEST_F(DungeonFight, CampaignProgressCountsFirstWinsOnly) {
         {2, 1, {}, kFirstArmy, 5, 2, 0, 0, false},            // a copy below the progress
         {110, 110, {1, 2, 3, 4}, kFirstArmy, 5, 112, 0, 1, true},
     };
-    // The congratulation effect of a completed copy has no art in the sample content yet.
-    expectedFaults = 1;
     for (const Case& c : cases) {
         data->copyjindu = c.jindu;
         data->copyvec = c.beaten;

@@ -10,7 +10,9 @@
 #include "tools/content/BitmapFont.h"
 #include "tools/content/Effects.h"
 #include "tools/content/Image.h"
+#include "tools/content/Maps.h"
 #include "tools/content/Music.h"
+#include "tools/content/Pets.h"
 #include "tools/content/Puppet.h"
 #include "tools/content/TableChecks.h"
 #include "tools/content/TableRules.h"
@@ -82,6 +84,8 @@ bool Build::run() {
     figures();
     buildEffects(*this);
     townWalkers();
+    buildPetsAndMounts(*this);
+    buildMapAnimations(*this);
     layouts();
     bitmapFonts();
     return errors_.empty();
@@ -302,6 +306,7 @@ void Build::talkPortrait(const fs::path& file, const Puppet& puppet, const std::
 // portrait icon/portrait/NAME.png.
 void Build::figures() {
     for (const auto& file : filesBelow(source_ / "figures", ".json")) {
+        if (petFigureSource(file)) continue;
         const fs::path stamp = out_ / "battleXML" / ("." + file.stem().string());
         if (!stale(stamp, {file})) continue;
         Json::Value doc;

@@ -15,6 +15,8 @@
 #include "Classes/Data/Records/DT_task.h"
 #include "Classes/Data/Records/DT_zhenxing.h"
 #include "Classes/UI/Battle/UIBattleMain.h"
+#include "Classes/UI/Battle/UIBattleResult.h"
+#include "Classes/UI/Battle/UICopyHero.h"
 #include "Classes/UI/Shell/MainScene.h"
 #include "Classes/UI/Widgets/IconItem.h"
 #include "Classes/UI/Widgets/Kit.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr const char* kIconFolder = "icon/";
 constexpr int kMenuZ = 100;
 constexpr int kCaptionZ = 101;
+constexpr int kCountZ = 999;
 
 std::string nameAndLevel(const std::string& name, int level) {
     char text[256];
@@ -63,13 +66,24 @@ std::vector<int> npcLineup(int id) {
 
 LayoutTable<UIBeforeFight> UIBeforeFight::layout() {
     return {
-        {"lb_name1", &UIBeforeFight::lb_name1},   {"lb_name2", &UIBeforeFight::lb_name2},
-        {"lb_name3", &UIBeforeFight::lb_name3},   {"lb_exp", &UIBeforeFight::lb_exp},
-        {"lb_yueli", &UIBeforeFight::lb_yueli},   {"lb_jingzhu", &UIBeforeFight::lb_jingzhu},
-        {"lb_des", &UIBeforeFight::lb_des},       {"lb_tiaojian", &UIBeforeFight::lb_tiaojian},
-        {"lb_huitan", &UIBeforeFight::lb_huitan}, {"nd_gezi", &UIBeforeFight::nd_gezi},
-        {"nd_mu", &UIBeforeFight::nd_mu},         {"cb_close", &UIBeforeFight::cb_close},
+        {"lb_name1", &UIBeforeFight::lb_name1},
+        {"lb_name2", &UIBeforeFight::lb_name2},
+        {"lb_name3", &UIBeforeFight::lb_name3},
+        {"lb_exp", &UIBeforeFight::lb_exp},
+        {"lb_yueli", &UIBeforeFight::lb_yueli},
+        {"lb_jingzhu", &UIBeforeFight::lb_jingzhu},
+        {"lb_des", &UIBeforeFight::lb_des},
+        {"lb_tiaojian", &UIBeforeFight::lb_tiaojian},
+        {"lb_huitan", &UIBeforeFight::lb_huitan},
+        {"nd_gezi", &UIBeforeFight::nd_gezi},
+        {"nd_mu", &UIBeforeFight::nd_mu},
+        {"cb_close", &UIBeforeFight::cb_close},
         {"cb_battle", &UIBeforeFight::cb_battle},
+        {"cb_guaji", &UIBeforeFight::cb_guaji},
+        {"mi_startbattle", &UIBeforeFight::mi_startbattle},
+        {"mi_guaji", &UIBeforeFight::mi_guaji},
+        {"lb_guaji", &UIBeforeFight::lb_guaji},
+        {"lb_guajicount", &UIBeforeFight::lb_guajicount},
     };
 }
 
@@ -78,6 +92,11 @@ void UIBeforeFight::onEnter() {
     modal_ = true;
     kit::addDimmer(*this);
     if (nd_mu) nd_mu->setLocalZOrder(kMenuZ);
+    if (lb_guaji) lb_guaji->setLocalZOrder(kCaptionZ);
+    if (lb_guajicount) {
+        lb_guajicount->setVisible(false);
+        lb_guajicount->setLocalZOrder(kCountZ);
+    }
     kit::makeModal(*this);
 }
 
@@ -186,7 +205,10 @@ void UIBeforeFight::battlechek() {
     const int result = battle->start();
     if (result != kBattleWin) return;
     // A nightmare copy keeps its own progress on its map; this panel grants nothing for it.
-    if (kind_ == kKindNightmare) return;
+    if (kind_ == kKindNightmare) {
+        if (auto* map = dynamic_cast<UICopyHero*>(parent())) map->tongguan(army_.getId());
+        return;
+    }
     settle();
 }
 
@@ -295,4 +317,58 @@ void UIBeforeFight::cb_battle(Node*) {
 
 void UIBeforeFight::cb_close(Node*) {
     close();
+}
+
+// ---- Auto-battle.
+
+void UIBeforeFight::cb_guaji(Node*) {
+    if (guaji_)
+        stopGuaji();
+    else
+        startGuaji();
+}
+
+void UIBeforeFight::startGuaji() {
+    if (lb_guajicount) lb_guajicount->setVisible(true);
+    guajicount_ = 0;
+    scheduleUpdate();
+    if (lb_guaji) lb_guaji->setText(kGuajiRunning);
+    if (mi_startbattle) mi_startbattle->setEnabled(false);
+    guaji_ = true;
+}
+
+void UIBeforeFight::stopGuaji() {
+    if (lb_guajicount) lb_guajicount->setVisible(false);
+    unscheduleUpdate();
+    if (lb_guaji) lb_guaji->setText(kGuajiStopped);
+    if (mi_startbattle) mi_startbattle->setEnabled(true);
+    removeChildByTag(kGuajiResultTag);
+    guaji_ = false;
+}
+
+void UIBeforeFight::update(float dt) {
+    guajitimer_ += dt;
+    if (guajitimer_ <= kGuajiInterval) return;
+    if (GameData::getIns()->getRmbMoney() < kGuajiCost) {
+        if (MainScene* main = MainScene::getIns()) main->showtip(kNoGold, kit::kRed);
+        stopGuaji();
+        return;
+    }
+    guajiFight();
+}
+
+void UIBeforeFight::guajiFight() {
+    ++guajicount_;
+    removeChildByTag(kGuajiResultTag);
+    guajitimer_ = 0;
+    GameData::getIns()->addrmbmoney(-kGuajiCost);
+    battlechek();
+    auto result = createccb<UIBattleResult>("UIBattleResult");
+    if (result->nd_queding) result->nd_queding->setVisible(false);
+    addChild(result, kGuajiResultZ, kGuajiResultTag);
+    if (lb_guajicount) {
+        char text[64];
+        std::snprintf(text, sizeof text, kGuajiCount, guajicount_);
+        lb_guajicount->setText(text);
+    }
 }

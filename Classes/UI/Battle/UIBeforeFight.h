@@ -40,8 +40,21 @@ class UIBeforeFight : public CCBLayerBase {
     static constexpr const char* kCompleteEffect = "animation/other/gongxiguoguan";
     static constexpr const char* kNpcLineups = "Data/Data_NpcBattle";
 
+    // guaji: auto-battle. A fight every half second, each paid with gold; the latest result panel stays on
+    // the panel, under this tag, without its confirm button.
+    static constexpr float kGuajiInterval = 0.5f;
+    static constexpr int kGuajiCost = 100;
+    static constexpr int kGuajiResultTag = 123849;
+    static constexpr int kGuajiResultZ = 99;
+    static constexpr const char* kGuajiCount = "战斗次数：%d";
+    static constexpr const char* kGuajiStopped = "挂机";
+    static constexpr const char* kGuajiRunning = "停止挂机";
+    static constexpr const char* kNoGold = "金币不足";
+
     static vorlan::LayoutTable<UIBeforeFight> layout();
     void onEnter() override;
+    // Auto-battle's clock: scheduled only while it runs.
+    void update(float dt) override;
 
     // Stores the battle kind; the opener calls it before setdata.
     void settype(int kind) { kind_ = kind; }
@@ -55,6 +68,10 @@ class UIBeforeFight : public CCBLayerBase {
 
     void cb_battle(vorlan::Node* sender);
     void cb_close(vorlan::Node* sender);
+    // Starts or stops auto-battle.
+    void cb_guaji(vorlan::Node* sender);
+    bool guajiOn() const { return guaji_; }
+    int guajiFights() const { return guajicount_; }
     // The click talk ended: the panel shows again.
     void talkover(vorlan::Node* sender);
 
@@ -71,6 +88,10 @@ class UIBeforeFight : public CCBLayerBase {
     vorlan::Label* lb_huitan = nullptr;    // huitan: a partner is won for the talks
     vorlan::Node* nd_gezi = nullptr;       // gezi: the two preview grids
     vorlan::Node* nd_mu = nullptr;         // mu: the menu holder
+    vorlan::MenuItem* mi_startbattle = nullptr;
+    vorlan::MenuItem* mi_guaji = nullptr;
+    vorlan::Label* lb_guaji = nullptr;       // the auto-battle button's caption
+    vorlan::Label* lb_guajicount = nullptr;  // the automatic fights since the start
 
   private:
     // Filling, step by step.
@@ -90,10 +111,17 @@ class UIBeforeFight : public CCBLayerBase {
     void advanceCopy();
     void advanceJianyu();
     void markTask();
+    // Auto-battle.
+    void startGuaji();
+    void stopGuaji();
+    void guajiFight();
 
     int copy_ = 0;
     DT_army army_;
     int count_ = -1;
+    float guajitimer_ = 0;
+    int guajicount_ = 0;
     int kind_ = kKindCopy;
+    bool guaji_ = false;
     bool modal_ = false;
 };
