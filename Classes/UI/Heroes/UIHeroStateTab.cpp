@@ -1,0 +1,75 @@
+#include "Classes/UI/Heroes/UIHeroStateTab.h"
+
+#include "Classes/UI/Heroes/UIHeroState.h"
+#include "Classes/UI/Items/UIBag.h"
+#include "Classes/UI/Shell/MainScene.h"
+#include "Classes/UI/Widgets/EquipDetil.h"
+
+using namespace vorlan;
+
+namespace {
+
+// Slots left of this x open their pop-up to the right; the others to the left.
+constexpr float kMiddleX = 212;
+// The pop-up's gap from the slot's centre and its bottom line in the tab.
+constexpr float kPopupGap = 50;
+constexpr float kPopupY = 20;
+
+}  // namespace
+
+void UIHeroStateTab::hidebag() {
+    if (bag_) bag_->setVisible(false);
+}
+
+IconItem* UIHeroStateTab::iconAt(int tag) const {
+    return holder_ ? holder_->childByTag<IconItem>(tag) : nullptr;
+}
+
+void UIHeroStateTab::clearchose() {
+    if (!holder_) return;
+    for (const auto& child : holder_->children())
+        if (auto* icon = dynamic_cast<IconItem*>(child.get())) icon->showchose(false);
+}
+
+void UIHeroStateTab::sethero(ActorObj* hero) {
+    if (bag_ && hero != hero_) hidebag();
+    hero_ = hero;
+}
+
+UIHeroState* UIHeroStateTab::screen() const {
+    return dynamic_cast<UIHeroState*>(parent());
+}
+
+UIBag* UIHeroStateTab::openbag() {
+    if (!bag_) {
+        auto bag = createccb<UIBag>("UIBag");
+        bag->setPositionX(MainScene::offx(kBagX));
+        bag_ = addChild(bag);
+    }
+    if (UIHeroState* s = screen()) s->setPositionX(UIHeroState::kBagX);
+    bag_->setVisible(true);
+    return bag_;
+}
+
+void UIHeroStateTab::redrawscreen() {
+    UIHeroState* s = screen();
+    if (!s) return;
+    const Vec2 at = s->position();
+    s->refresh(s->hero());
+    s->setPosition(at);
+}
+
+Node* UIHeroStateTab::holder() {
+    if (!holder_) holder_ = addChild(Node::create());
+    return holder_;
+}
+
+void UIHeroStateTab::clearholder() {
+    if (holder_) holder_->removeAllChildren();
+}
+
+EquipDetil* UIHeroStateTab::addpopup(const Ptr<EquipDetil>& popup, Vec2 slot, int z) {
+    const float x = slot.x < kMiddleX ? slot.x + kPopupGap : slot.x - kPopupGap - EquipDetil::kWidth;
+    popup->setPosition(x, kPopupY);
+    return addChild(popup, z);
+}
