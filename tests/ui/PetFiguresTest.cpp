@@ -54,19 +54,23 @@ TEST_F(PetFiguresTest, EveryMountAndEveryRiderOnItMoveInStep) {
     ASSERT_FALSE(mounts.getMemberNames().empty());
     for (const auto& id : mounts.getMemberNames()) {
         const int pos = mounts[id]["pos"].asInt();
+        // The body, the head and the rider run with one gait: one length, so they never drift apart.
+        int gait = 0;
         for (const char* key : {"bodyId", "headId"}) {
             const int part = mounts[id][key].asInt();
             auto stand = play(mountFile(part, "_stand.plist"), mountFile(part, "_stand_.json"));
             auto run = play(mountFile(part, "_run.plist"), mountFile(part, "_run_.json"));
             EXPECT_GT(stand->anisize.height, 20) << id << key;
             EXPECT_FALSE(run->layers().empty()) << id << key;
+            if (gait == 0) gait = run->framecount();
+            EXPECT_EQ(run->framecount(), gait) << id << key;
         }
         for (const auto& action : data->qishidata.getMemberNames()) {
             const int rider = data->qishidata[action][pos].asInt();
             auto stand = play(mountFile(rider, "_stand.plist"), mountFile(rider, "_stand.json"));
             auto run = play(mountFile(rider, "_run.plist"), mountFile(rider, "_run.json"));
             EXPECT_GT(stand->anisize.height, 100) << action << " on " << id;
-            EXPECT_FALSE(run->layers().empty()) << action << " on " << id;
+            EXPECT_EQ(run->framecount(), gait) << action << " on " << id;
         }
     }
 }

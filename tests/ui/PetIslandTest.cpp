@@ -42,6 +42,10 @@ TEST_F(PetIslandTest, AnEggUsedInTheBagHatchesAPetThatWandersTheIsland) {
     EXPECT_TRUE(player.shows("小海龟LV.1"));
     // No pet is in use yet: the tag is hidden.
     EXPECT_FALSE(islandPets()[0]->lb_eq->visible());
+
+    restart();
+    ASSERT_EQ(data->petvec.size(), 1u);
+    EXPECT_EQ(data->petvec[0]->base->getId(), kTurtle);
 }
 
 TEST_F(PetIslandTest, RushesAndFeedingPayAndRefuseWithoutTakingAnything) {

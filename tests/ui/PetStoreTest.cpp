@@ -56,6 +56,11 @@ TEST_F(PetStoreTest, APetInUseStaysAndAStoredPetLeavesNothingToTap) {
     // Where the stored pet's skill was, a tap opens nothing.
     player.tapAt(where);
     EXPECT_EQ(popups(), 0);
+
+    restart();
+    EXPECT_TRUE(data->petvec.empty());
+    ASSERT_EQ(data->petcangkuvec.size(), 1u);
+    EXPECT_EQ(data->petcangkuvec[0]->skills.size(), 1u);
 }
 
 TEST_F(PetStoreTest, TakeOutSellAndARestartKeepTheWarehouse) {

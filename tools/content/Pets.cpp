@@ -327,6 +327,13 @@ void buildPetsAndMounts(Build& build) {
                               build.source() / "tables" / "Data_Zuoqi.json",
                               build.source() / "tables" / "Data_Qishi.json", root / "heroes.json"})
         if (fs::exists(p)) inputs.push_back(p);
+    // The riders are copied from the leaders' built figures: a figure drawn anew seats its rider anew.
+    Json::Value riders;
+    if (readJsonFile(build.source() / "tables" / "Data_Qishi.json", riders))
+        for (const auto& action : riders.getMemberNames()) {
+            const fs::path atlas = build.out() / "battleXML" / (action + "_stand.atlas");
+            if (fs::exists(atlas)) inputs.push_back(atlas);
+        }
     const fs::path stamp = build.out() / "animation" / ".companions";
     if (!fs::exists(pets) && !fs::exists(mounts)) return;
     if (!Build::stale(stamp, inputs)) return;
