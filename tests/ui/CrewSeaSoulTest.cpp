@@ -168,4 +168,21 @@ TEST_F(CrewSeaSoulTest, BonusLinesShowStatsInHundredthsAndRatiosInTenThousandths
     EXPECT_EQ(UISeaSoul::bonustext(1, 70), "生命:70");
 }
 
+// On a wide screen the chart is stretched to the visible width: it starts at the left edge and ends at
+// the right one, nothing black beside it and nothing cut off.
+TEST_F(CrewSeaSoulTest, OnAWideScreenTheChartSpansTheWholeWidth) {
+    window({1280, 720});
+    MainScene::fitscreen({1280, 720});
+    struct Restore {
+        ~Restore() { MainScene::fitscreen({1024, 660}); }
+    } restore;
+    ASSERT_GT(MainScene::offwidth, 0);
+    UISeaSoul* screen = open(0, 0);
+    ASSERT_NE(screen, nullptr);
+    const float width = screen->contentSize().width;
+    EXPECT_NEAR(screen->toWorld({0, 0}).x, 0, 1);
+    EXPECT_NEAR(screen->toWorld({width, 0}).x, static_cast<float>(MainScene::offwidth) + width, 1);
+    press(screen, "mi_back");
+}
+
 }  // namespace

@@ -245,10 +245,12 @@ void UISeaSoul::cb_back(Node*) {
     close();
 }
 
-// The sea soul, centred and stretched to the visible width.
+// The sea soul, centred and stretched to the visible width. The chart stretches about its middle (its
+// anchor), so moved right by half the extra width it spans the whole screen and nothing falls off.
 void MainScene::callsea() {
     auto screen = createccb<UISeaSoul>("UISeaSoul");
-    screen->setPositionX(static_cast<float>(offwidth / 2));
+    screen->setAnchor({0.5f, 0});
+    screen->setPositionX(static_cast<float>(offwidth / 2) + screen->contentSize().width / 2);
     screen->setScaleX(offscale);
     addChild(screen, kZPanel);
 }
