@@ -10,8 +10,11 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Data/Heroes/ActorObj.h"
 #include "Classes/Data/Heroes/MainActorObj.h"
+#include "Classes/Data/Items/BaowuObj.h"
+#include "Classes/Data/Items/EMGuoshiObj.h"
 #include "Classes/Data/Items/EquipObj.h"
 #include "Classes/Data/Items/UseItem.h"
+#include "Classes/Data/Items/YuansuObj.h"
 #include "Classes/UI/Heroes/UIHeroState.h"
 #include "Classes/UI/Heroes/UIHeroState_state.h"
 #include "Classes/UI/Items/UIBag.h"
@@ -110,6 +113,47 @@ TEST_F(BagTest, FillsChooseTheirListAndRememberTheirFilter) {
     bag->apend(EQ_BOOK);
     EXPECT_EQ(bag->listkind, BagListKind::Equip);
     EXPECT_EQ(bag->itemcount(), 1);
+}
+
+TEST_F(BagTest, EquipPopupsOfTreasuresFruitsAndElementsStandAtTheFoot) {
+    // A mode-0 bag in a tab of a screen, as the hero screen holds it.
+    auto screen = Node::create();
+    screen->setPosition(UIHeroState::kBagX, 0);
+    Node* shownScreen = main->addChild(screen, MainScene::kZPanel);
+    Node* tab = shownScreen->addChild(Node::create());
+    auto made = createccb<UIBag>("UIBag");
+    made->setPositionX(MainScene::offx(500));
+    UIBag* bag = tab->addChild(made);
+    data->equipvec.clear();
+    data->baowuvec.clear();
+    data->guoshivec.clear();
+    data->yuansuvec.clear();
+    for (int i = 0; i < 5; ++i) {
+        for (int id : {kPlainSabre, 2200011, 80001, 2300011}) data->gainitem(id, 1);
+    }
+    const std::vector<std::function<void()>> fills = {[&] { bag->apendall(); }, [&] { bag->apendallbaowu(); },
+                                                      [&] { bag->apendguoshi(); },
+                                                      [&] { bag->apendallyuansu(); }};
+    for (std::size_t k = 0; k < fills.size(); ++k) {
+        SCOPED_TRACE(k);
+        fills[k]();
+        player.frames();
+        auto shown = icons(*bag);
+        ASSERT_EQ(shown.size(), 5u);
+        std::vector<float> ys;
+        for (IconItem* icon : {shown.front(), shown.back()}) {  // the first and the second row
+            tapicon(*icon);
+            ASSERT_NE(bag->popup(), nullptr);
+            EXPECT_EQ(bag->popup()->parent(), bag);
+            ys.push_back(bag->popup()->positionY());
+        }
+        if (k == 0) {
+            EXPECT_NE(ys[0], ys[1]);  // an equipment piece's pop-up follows its row
+        } else {
+            EXPECT_FLOAT_EQ(ys[0], 0);
+            EXPECT_FLOAT_EQ(ys[1], 0);
+        }
+    }
 }
 
 TEST_F(BagTest, UseBagUsesOneAtATimeAndSaves) {

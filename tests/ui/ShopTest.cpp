@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <any>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -52,6 +53,13 @@ Json::Value row(int id, int cost, int buytype) {
     r["geitem"] = id;
     r["cost"] = cost;
     r["buytype"] = buytype;
+    return r;
+}
+
+// A sabre row whose price is text.
+Json::Value damagedprice() {
+    Json::Value r = row(kSabre, 0, 1);
+    r["cost"] = "1500";
     return r;
 }
 
@@ -170,6 +178,7 @@ TEST_F(ShopTest, RefusalsShowTheirTextAndTakeNothing) {
         {row(kMount, 800, 2), 0, 5000, "已经拥有该坐骑了"},
         {row(kOrnament, 50000, 1), 90000, 0, "已经拥有该装饰了"},
         {row(30000, 10, 1), 90000, 0, "该物品无法购买"},
+        {damagedprice(), 90000, 0, "该物品无法购买"},  // a damaged price is no free item
         {row(kSabre, 10, 3), 90000, 5000, nullptr},
     };
     for (const Case& c : cases) {
@@ -326,6 +335,45 @@ TEST_F(ShopTest, SavesWhenClosedByEitherButton) {
         player.wait(2);
         data->secondConfirm = false;
     }
+}
+
+TEST_F(ShopTest, APurchaseOnAnotherTabShowsTheEquipmentAgain) {
+    data->gainitem(kCostume, 1);
+    data->setRmbMoney(500);
+    UIShop* shop = openshop({row(kCostume, 500, 2)});
+    ASSERT_TRUE(player.tap("时装"));
+    ASSERT_EQ(shop->bag()->listkind, BagListKind::Shizhuang);
+    ASSERT_EQ(icons(*shop->bag()).size(), 1u);
+    ASSERT_TRUE(player.tap("购买"));
+    EXPECT_EQ(data->shizhuangvec.size(), 2u);
+    EXPECT_EQ(shop->bag()->listkind, BagListKind::Equip);
+    EXPECT_TRUE(icons(*shop->bag()).empty());
+}
+
+TEST_F(ShopTest, PurchasesAndSalesSurviveTheWindowClosingWithTheShopOpen) {
+    data->gainitem(kTreasure, 1);
+    data->setMoney(5000);
+    UIShop* shop = openshop({row(kSabre, 1500, 1)});
+    ASSERT_TRUE(player.tap("购买"));
+    player.wait(2);
+    ASSERT_TRUE(player.tap("宝物"));
+    tapicon(*icons(*shop->bag()).at(0));
+    ASSERT_TRUE(player.tap("卖出"));
+    ASSERT_TRUE(data->baowuvec.empty());
+    EXPECT_FALSE(std::filesystem::exists(saves / GameData::kSaveName));
+    // The window closes: the scene goes with the shop still open.
+    scene.reset();
+    Director::shared().shutdown();
+
+    GameData::resetForTests();
+    data = GameData::getIns();
+    std::atomic<int> counter{0};
+    data->loaddata(counter);
+    ASSERT_TRUE(data->load(false));
+    EXPECT_EQ(data->getMoney(), 3600);
+    ASSERT_EQ(data->equipvec.size(), 1u);
+    EXPECT_EQ(data->equipvec.front()->getId(), kSabre);
+    EXPECT_TRUE(data->baowuvec.empty());
 }
 
 TEST_F(ShopTest, SampleShopSellsRealItemsAtAPrice) {

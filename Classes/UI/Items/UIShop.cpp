@@ -80,6 +80,7 @@ ShopOffer ShopOffer::fromRow(const Json::Value& row) {
     ShopOffer offer;
     offer.item = intField(row, "geitem");
     offer.cost = intField(row, "cost");
+    if (row.isObject() && row.isMember("cost") && !row["cost"].isInt()) offer.cost = kNoPrice;
     offer.buytype = intField(row, "buytype");
     return offer;
 }

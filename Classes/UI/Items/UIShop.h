@@ -18,12 +18,16 @@ struct ShopOffer {
     // buytype: 1 jingzhu, 2 gold; any other value cannot be bought.
     static constexpr int kJingzhu = 1;
     static constexpr int kGold = 2;
+    // The price read from a row whose price is damaged; no negative price is ever sold.
+    static constexpr int kNoPrice = -1;
 
     int item = 0;  // geitem: the id of the item sold
     int cost = 0;
     int buytype = kJingzhu;
 
-    // Reads a row of the shop table; a damaged field reads 0 (the buy type: none that can be bought).
+    // Reads a row of the shop table; a damaged field reads 0 (the buy type: none that can be bought),
+    // except a price that is there but is no int, which reads as no price at all, so that the row cannot
+    // be bought rather than given away.
     static ShopOffer fromRow(const Json::Value& row);
     // "晶铢" for jingzhu, "金币" for any other buy type.
     const char* currency() const;
