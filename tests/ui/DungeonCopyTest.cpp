@@ -38,8 +38,6 @@ class DungeonCopy : public CampaignTest {
     void SetUp() override {
         UiTest::SetUp();
         startNewGame("vorlan-copy", 11004);
-        if (HasFatalFailure()) return;
-        UICopy::registerPage(*main);
     }
     void fightTask(int target) {
         data->task->taskType = DT_task::kTypeArmy;

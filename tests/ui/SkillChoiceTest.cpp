@@ -11,7 +11,9 @@
 #include "Classes/UI/Heroes/UIHeroState_zhuanzhi.h"
 #include "Classes/UI/Shell/MainScene.h"
 #include "Classes/UI/Widgets/SkillDetil.h"
+#include "Classes/UI/Widgets/UITopHero.h"
 #include "tests/ui/CampaignFixture.h"
+#include "tests/ui/HeroFixture.h"
 
 using namespace vorlan;
 using namespace vorlan::testing;
@@ -136,6 +138,33 @@ TEST_F(SkillChoice, TheNormalTabStoresTheNormalSkillOnly) {
     ASSERT_TRUE(player.tap("mi_close"));
     player.frames(2);
     EXPECT_EQ(tab->childByTag(UIHeroState_zhuanzhi::kChoseSkillTag), nullptr);
+}
+
+// Opened from the leader's class tab on the hero screen, the panel's close button stands below the hero
+// strip, so a tap reaches it and not a portrait.
+class SkillChoiceOnHeroScreen : public HeroTest {};
+
+TEST_F(SkillChoiceOnHeroScreen, TheCloseButtonIsTappableBelowTheHeroStrip) {
+    openScreen();
+    // Enough heroes for portraits all along the strip.
+    for (int id = 12001; id <= 12009; ++id) recruit(id, 10);
+    main->showtophero(true);
+    player.frames(1);
+    tapTab("zhuanshen");
+    UIHeroState_zhuanzhi* tab = screen->zhuanzhitab();
+    ASSERT_NE(tab, nullptr);
+    tapNamed(*tab, "mi_jineng");
+    player.frames(kOpenFrames);
+    auto* choice = tab->childByTag<UIchoseskill>(UIHeroState_zhuanzhi::kChoseSkillTag);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(main->tophero() && main->tophero()->visibleOnStage()) << "the hero strip shows";
+    Node* close = simulate::findByName(choice, "mi_close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_LT(close->toWorld({0, close->contentSize().height}).y, MainScene::kHeroStripY);
+    tapNode(*close);
+    player.frames(2);
+    EXPECT_EQ(tab->childByTag(UIHeroState_zhuanzhi::kChoseSkillTag), nullptr);
+    EXPECT_EQ(tab->hero(), leader()) << "the tap chose no portrait of the strip";
 }
 
 TEST_F(SkillChoice, AnEmptyListStoresTheValueTheTabStartedWith) {

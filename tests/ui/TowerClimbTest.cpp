@@ -24,8 +24,6 @@ class TowerClimb : public CampaignTest {
     void SetUp() override {
         UiTest::SetUp();
         startNewGame("vorlan-tower", 11001);
-        if (HasFatalFailure()) return;
-        UIJianyu::registerPage(*main);
     }
     UIJianyu* open(int progress) {
         data->jianyujindu = progress;

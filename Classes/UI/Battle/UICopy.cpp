@@ -30,14 +30,6 @@ LayoutTable<UICopy> UICopy::layout() {
     };
 }
 
-void UICopy::registerPage(MainScene& main) {
-    main.setPageMaker(LT_COPY, [](int copy) -> Ptr<Node> {
-        auto page = createccb<UICopy>("UICopy");
-        page->setdata(copy);
-        return page;
-    });
-}
-
 UICopy::~UICopy() {
     mapkit::releaseBattleFrames();
 }

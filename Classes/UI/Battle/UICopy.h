@@ -13,7 +13,6 @@
 #include "Classes/UI/Widgets/CCBLayerBase.h"
 
 class AniSprite;
-class MainScene;
 
 class UICopy : public CCBLayerBase, public ShownTalks {
   public:
@@ -21,8 +20,6 @@ class UICopy : public CCBLayerBase, public ShownTalks {
     static constexpr int kLastNumberedBackground = 200;
 
     static vorlan::LayoutTable<UICopy> layout();
-    // Lets the main scene build this page for its copy-map page type.
-    static void registerPage(MainScene& main);
     ~UICopy() override;
 
     // Builds the map of this copy and starts its music (and its intro talk on the first visit).

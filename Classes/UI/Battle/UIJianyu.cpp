@@ -50,10 +50,6 @@ LayoutTable<UIJianyu> UIJianyu::layout() {
     };
 }
 
-void UIJianyu::registerPage(MainScene& main) {
-    main.setPageMaker(LT_JIANYU, [](int) -> Ptr<Node> { return createccb<UIJianyu>("UIJianyu"); });
-}
-
 UIJianyu::~UIJianyu() {
     if (table_) table_->setSource(nullptr);
     mapkit::releaseBattleFrames();

@@ -9,8 +9,6 @@
 #include "Classes/UI/Widgets/CCBLayerBase.h"
 #include "Classes/UI/Widgets/Kit.h"
 
-class MainScene;
-
 class UIJianyu : public CCBLayerBase {
   public:
     static constexpr int kLevels = 6;
@@ -23,8 +21,6 @@ class UIJianyu : public CCBLayerBase {
     static constexpr vorlan::Color3B kClosedTint{100, 100, 100};
 
     static vorlan::LayoutTable<UIJianyu> layout();
-    // Lets the main scene build this page for its prison-tower page type.
-    static void registerPage(MainScene& main);
     ~UIJianyu() override;
     void onEnter() override;
 
