@@ -131,6 +131,14 @@ TEST_F(HeroClass, TheSkillChoiceOpensOnTheTabAndAnotherHeroClosesIt) {
     EXPECT_TRUE(shown(screen->nd_ani));
     EXPECT_FALSE(shown(tab->skillnode())) << "only the leader has a skill row";
     EXPECT_TRUE(shown(tab->nd_normal));
+
+    // The hidden class tab follows the strip too, but leaves the values tab without its header.
+    tapTab("xinxi");
+    player.tap("属性");
+    choose(leader());
+    EXPECT_EQ(tab->hero(), leader());
+    EXPECT_FALSE(shown(screen->nd_ani));
+    EXPECT_FALSE(shown(screen->lb_name));
 }
 
 TEST_F(HeroClass, AnotherHeroIsRebornFromLevelFiftyAndTheHeaderFollows) {

@@ -173,8 +173,12 @@ TEST_F(HeroTabs, APopupLeftOpenWhileTheHeroChangesNeverTakesOffTheOtherHerosItem
     ASSERT_TRUE(leader()->equip(sword));
     screen->refresh(leader());
     ActorObj* mate = recruit(12003, 1);
+    data->gainitem(11101, 1);
+    EquipObj* blade = data->equipvec.back().get();
+    ASSERT_TRUE(mate->equip(blade));
 
-    // The take-off pop-up of the leader's sword is open when the strip chooses another hero.
+    // The take-off pop-up of the leader's sword is open when the strip chooses another hero, who wears a
+    // weapon too.
     tapSlot(*screen->statetab(), 1);
     ASSERT_NE(popup(screen->statetab()), nullptr);
     main->choseactor = mate;
@@ -182,8 +186,16 @@ TEST_F(HeroTabs, APopupLeftOpenWhileTheHeroChangesNeverTakesOffTheOtherHerosItem
     ASSERT_EQ(screen->hero(), mate);
     tapPopupButton(screen->statetab());
     EXPECT_EQ(leader()->getWeapon(), sword) << "the pop-up was for the leader: nothing happens";
-    EXPECT_EQ(mate->getWeapon(), nullptr);
+    EXPECT_EQ(mate->getWeapon(), blade) << "nor does the hero now shown lose his weapon";
     EXPECT_FALSE(holds(data->equipvec, sword));
+    EXPECT_FALSE(holds(data->equipvec, blade));
+
+    // A pop-up opened for the hero shown takes his own piece off.
+    tapSlot(*screen->statetab(), 1);
+    tapPopupButton(screen->statetab());
+    EXPECT_EQ(mate->getWeapon(), nullptr);
+    EXPECT_TRUE(holds(data->equipvec, blade));
+    EXPECT_EQ(leader()->getWeapon(), sword);
 }
 
 TEST_F(HeroTabs, TheTalentUpgradeCostsTwoThousandGoldAndRefusesLess) {
