@@ -1,6 +1,6 @@
 #pragma once
-// The pet screens' tests: the sample campaign with a new game, the pet island registered as the page it
-// is, and helpers to tap an island pet, find the open panels, read the tip and restart from the save.
+// The pet screens' tests: the sample campaign with a new game, the pet island as the page it is, and
+// helpers to tap an island pet, find the open panels, read the tip and restart from the save.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -31,7 +31,6 @@ class PetTest : public CampaignTest {
         CampaignTest::SetUp();
         startNewGame("pet", kLeader);
         data->secondConfirm = false;
-        UIPet::registerPage(*main);
         main->changeLayer(LT_TOWN, 1, true);
         player.frames(2);
     }

@@ -6,6 +6,7 @@
 
 #include "Classes/Data/Items/UseItem.h"
 #include "Classes/UI/Items/UIBag.h"
+#include "Classes/UI/Pets/PetSkillTable.h"
 #include "Classes/UI/Pets/UIJinhuaCell.h"
 #include "Classes/UI/Widgets/IconItem.h"
 #include "tests/ui/PetFixture.h"
@@ -121,8 +122,8 @@ TEST_F(PetIslandTest, TeachEvolveStrengthenAndUseThenARestartKeepsIt) {
     Random::shared().script({2});  // the third learnable skill
     ASSERT_TRUE(player.tap("mi_lingwu"));
     EXPECT_EQ(tip(), "领悟成功");
-    ASSERT_EQ(pet->skills.size(), 1u);
-    EXPECT_EQ(pet->skills[0].first->getId(), 3);
+    ASSERT_EQ(pet->skillvec.size(), 1u);
+    EXPECT_EQ(pet->skillvec[0].first->getId(), 3);
     EXPECT_EQ(pet->getSkillpoint(), points - 1);
     Node* holder = island()->nd_detail->childByTag(UIPet::kSkillHolderTag);
     ASSERT_NE(holder, nullptr);
@@ -141,7 +142,7 @@ TEST_F(PetIslandTest, TeachEvolveStrengthenAndUseThenARestartKeepsIt) {
     pet->setSkillpoint(0);
     ASSERT_TRUE(player.tap("mi_lingwu"));
     EXPECT_EQ(tip(), "技能点不足");
-    EXPECT_EQ(pet->skills.size(), 1u);
+    EXPECT_EQ(pet->skillvec.size(), 1u);
     pet->setSkillpoint(kept);
 
     // Aptitudes at evolution level 0 are capped at 0: strengthening eats nothing.
@@ -206,12 +207,12 @@ TEST_F(PetIslandTest, TeachEvolveStrengthenAndUseThenARestartKeepsIt) {
     data->setRmbMoney(1);
     ASSERT_TRUE(player.tap("mi_chongzhi"));
     EXPECT_EQ(tip(), "金币不足");
-    EXPECT_EQ(pet->skills.size(), 1u);
+    EXPECT_EQ(pet->skillvec.size(), 1u);
     EXPECT_EQ(data->getRmbMoney(), 1);
     data->setRmbMoney(2);
     ASSERT_TRUE(player.tap("mi_chongzhi"));
     EXPECT_EQ(tip(), "重置成功");
-    EXPECT_TRUE(pet->skills.empty());
+    EXPECT_TRUE(pet->skillvec.empty());
     EXPECT_EQ(data->getRmbMoney(), 0);
     // Learn again, and put the pet in use.
     Random::shared().script({4});
@@ -232,10 +233,57 @@ TEST_F(PetIslandTest, TeachEvolveStrengthenAndUseThenARestartKeepsIt) {
     EXPECT_EQ(back->getStr(), 3);
     EXPECT_EQ(back->getAgi(), 4);
     EXPECT_EQ(back->getSkillpoint(), points2);
-    ASSERT_EQ(back->skills.size(), 1u);
-    EXPECT_EQ(back->skills[0].first->getId(), 5);
+    ASSERT_EQ(back->skillvec.size(), 1u);
+    EXPECT_EQ(back->skillvec[0].first->getId(), 5);
     EXPECT_EQ(data->eqingpet, back);
     EXPECT_EQ(data->getLantiaoyu(), 1);
+}
+
+TEST_F(PetIslandTest, TheEvolutionPanelShowsThisLevelBesideTheNext) {
+    leaderLevel(100);
+    PetObj* pet = newPet(kTurtle);
+    pet->setLv(70);
+    pet->setJLv(19);
+    openIsland();
+    tapPet(pet);
+    ASSERT_TRUE(player.tap("mi_jinhua"));
+    auto* panel = child<UIPetJinhua>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->cells, nullptr);
+    std::vector<UIJinhuaCell*> cells;
+    for (const auto& c : panel->cells->children())
+        if (auto* cell = dynamic_cast<UIJinhuaCell*>(c.get())) cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 2u);
+    // The level needed is five times the evolution level once that passes 50; the growth values stand.
+    EXPECT_EQ(panel->lb_tiaojian->text(), "宠物95级可以进化");
+    EXPECT_EQ(panel->lb_tizhi->text(), "12");
+
+    // Evolution level 20 adds a slot, 20 starting points and seven skills to learn.
+    struct Side {
+        const char* level;
+        const char* slots;
+        const char* points;
+        const char* progress;
+        std::size_t skills;
+        int rows;
+    };
+    const Side sides[] = {{"19", "3", "3", "PR:0/6520", 7, 4}, {"20", "4", "23", "PR:0/6820", 14, 7}};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Side& side = sides[i];
+        EXPECT_EQ(cells[i]->lb_jinhualv->text(), side.level) << i;
+        EXPECT_EQ(cells[i]->lb_jinengshu->text(), side.slots) << i;
+        EXPECT_EQ(cells[i]->lb_jinengdian->text(), side.points) << i;
+        EXPECT_EQ(cells[i]->lb_jexp->text(), side.progress) << i;
+        PetSkillTable* grid = nullptr;
+        walk(cells[i], [&](Node& n) {
+            if (auto* t = dynamic_cast<PetSkillTable*>(&n)) grid = t;
+        });
+        ASSERT_NE(grid, nullptr) << i;
+        ASSERT_EQ(grid->skillids.size(), side.skills) << i;
+        EXPECT_EQ(grid->skillids.front(), 3001) << i;
+        EXPECT_EQ(grid->table->cellCount(), side.rows) << i;
+        EXPECT_EQ(grid->table->contentSize().width, 200) << i;
+    }
 }
 
 TEST_F(PetIslandTest, ATapOnAnotherPetWhileDetailsAreOpenDoesNothing) {

@@ -60,7 +60,7 @@ TEST_F(PetStoreTest, APetInUseStaysAndAStoredPetLeavesNothingToTap) {
     restart();
     EXPECT_TRUE(data->petvec.empty());
     ASSERT_EQ(data->petcangkuvec.size(), 1u);
-    EXPECT_EQ(data->petcangkuvec[0]->skills.size(), 1u);
+    EXPECT_EQ(data->petcangkuvec[0]->skillvec.size(), 1u);
 }
 
 TEST_F(PetStoreTest, TakeOutSellAndARestartKeepTheWarehouse) {

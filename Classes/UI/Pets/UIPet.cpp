@@ -81,10 +81,6 @@ LayoutTable<UIPet> UIPet::layout() {
     };
 }
 
-void UIPet::registerPage(MainScene& main) {
-    main.setPageMaker(LT_PET, [](int) -> Ptr<Node> { return createccb<UIPet>("UIPet"); });
-}
-
 UIPet::~UIPet() {
     GameData::getIns()->save(false);
     stopObserving("showpet");
@@ -162,7 +158,7 @@ void UIPet::refreshstate(PetObj* pet) {
         lb_pinzhi->setText(formatted("%d星", pet->getquality()));
         lb_pinzhi->setColor(colour);
     }
-    if (DT_PetSkill* innate = pet->naturalskill) {
+    if (DT_PetSkill* innate = pet->natureskill) {
         Node* holder = nd_detail;
         petkit::addSkillIcon(*nd_detail, *innate, kInnateAt, [holder, innate](Sprite& icon) {
             auto popup = createccb<EquipDetil>("EquipDetil");
@@ -201,7 +197,7 @@ void UIPet::refreshskill() {
     nd_detail->removeChildByTag(kSkillHolderTag);
     Node* holder = nd_detail->addChild(Node::create(), 0, kSkillHolderTag);
 
-    const int n = static_cast<int>(curpet->skills.size());
+    const int n = static_cast<int>(curpet->skillvec.size());
     const float height = static_cast<float>((n / 3 + 1) * static_cast<int>(kSkillRow));
     auto view = ScrollView::create(kSkillView);
     view->setDirection(ScrollDirection::Vertical);
@@ -210,15 +206,15 @@ void UIPet::refreshskill() {
     view->setPosition(kSkillViewAt);
     ScrollView* list = holder->addChild(view);
     for (int i = 0; i < n; ++i) {
-        DT_PetSkill* skill = curpet->skills[static_cast<std::size_t>(i)].first;
+        DT_PetSkill* skill = curpet->skillvec[static_cast<std::size_t>(i)].first;
         if (!skill) continue;
         const Vec2 at{static_cast<float>(i % 3) * kSkillColumn + kSkillX,
                       height - static_cast<float>(i / 3) * kSkillRow - kSkillDrop};
         // The skill is read from the shown pet when the icon is touched: a pet stored or a list changed
         // since the icon was drawn opens nothing.
         petkit::addSkillIcon(*list->container(), *skill, at, [this, holder, i](Sprite&) {
-            if (!curpet || i >= static_cast<int>(curpet->skills.size())) return;
-            const PetSkillSlot& slot = curpet->skills[static_cast<std::size_t>(i)];
+            if (!curpet || i >= static_cast<int>(curpet->skillvec.size())) return;
+            const PetSkillSlot& slot = curpet->skillvec[static_cast<std::size_t>(i)];
             if (!slot.first) return;
             auto popup = createccb<EquipDetil>("EquipDetil");
             popup->setdata(slot.first, slot.second);

@@ -8,7 +8,6 @@
 #include "Classes/UI/Pets/PetKit.h"
 #include "Classes/UI/Widgets/CCBLayerBase.h"
 
-class MainScene;
 class PetObj;
 
 class UIPet : public CCBLayerBase {
@@ -30,8 +29,6 @@ class UIPet : public CCBLayerBase {
     static constexpr vorlan::Vec2 kInnateDetailShift{-140, -50};
 
     static vorlan::LayoutTable<UIPet> layout();
-    // The pet island is the page of LT_PET.
-    static void registerPage(MainScene& main);
     ~UIPet() override;
     void onEnter() override;
 

@@ -130,7 +130,7 @@ void UIPetCangku::refresh(PetObj* pet) {
     if (lb_jinhualv) lb_jinhualv->setText(itoa(pet->getJLv()));
     petkit::fillBars(bars, {lb_exp, lb_jexp, lb_manli, lb_zhihui, lb_lingmin, lb_tizhi}, *pet);
 
-    const int n = static_cast<int>(pet->skills.size());
+    const int n = static_cast<int>(pet->skillvec.size());
     const float height = static_cast<float>((n / kPerRow + 1) * static_cast<int>(kSkillRow));
     auto view = ScrollView::create(kSkillView);
     view->setDirection(ScrollDirection::Vertical);
@@ -140,7 +140,7 @@ void UIPetCangku::refresh(PetObj* pet) {
     ScrollView* list = nd_detail->addChild(view);
     Node* holder = nd_detail;
     for (int i = 0; i < n; ++i) {
-        const PetSkillSlot slot = pet->skills[static_cast<std::size_t>(i)];
+        const PetSkillSlot slot = pet->skillvec[static_cast<std::size_t>(i)];
         if (!slot.first) continue;
         const Vec2 at{static_cast<float>(i % kPerRow) * kSkillColumn + kSkillX,
                       height - static_cast<float>(i / kPerRow) * kSkillRow - kSkillDrop};
