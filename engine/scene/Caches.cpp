@@ -2,6 +2,8 @@
 
 #include <json/json.h>
 
+#include <algorithm>
+
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -75,17 +77,18 @@ bool SpriteFrameCache::addAtlas(const std::string& path) {
     }
     auto texture = TextureCache::shared().get(folderOf(file) + picture);
     if (!texture) return false;
-    std::vector<std::string> names;
+    std::vector<std::pair<std::string, SpriteFrame>> own;
     for (const auto& name : frames->getMemberNames()) {
         auto rect = json::numbers((*frames)[name], 4);
         if (!rect) {
             log::error("atlas " + file + ": frame " + name + " needs [x, y, width, height]");
             continue;
         }
-        frames_[name] = SpriteFrame{texture, {(*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]}};
-        names.push_back(name);
+        SpriteFrame frame{texture, {(*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]}};
+        frames_[name] = frame;
+        own.emplace_back(name, std::move(frame));
     }
-    atlases_[path] = std::move(names);
+    atlases_[path] = std::move(own);
     return true;
 }
 
@@ -96,8 +99,19 @@ void SpriteFrameCache::addFrame(const std::string& name, SpriteFrame frame) {
 void SpriteFrameCache::removeAtlas(const std::string& path) {
     auto it = atlases_.find(path);
     if (it == atlases_.end()) return;
-    for (const auto& name : it->second) frames_.erase(name);
+    const auto gone = std::move(it->second);
     atlases_.erase(it);
+    // A frame of the same name in another atlas still loaded stays: the other atlas's picture.
+    for (const auto& [name, frame] : gone) {
+        frames_.erase(name);
+        for (const auto& [other, own] : atlases_) {
+            auto same = std::find_if(own.begin(), own.end(), [&](const auto& f) { return f.first == name; });
+            if (same != own.end()) {
+                frames_[name] = same->second;
+                break;
+            }
+        }
+    }
 }
 
 const SpriteFrame* SpriteFrameCache::find(std::string_view name) const {

@@ -53,7 +53,8 @@ struct SpriteFrame {
     Size size() const { return {rect.w, rect.h}; }
 };
 
-// Frames by name, filled from atlas files (docs/formats.md). Frame names are unique across atlases.
+// Frames by name, filled from atlas files (docs/formats.md). When two atlases carry a frame of one name,
+// the one loaded last shows, and the frame stays while either atlas is loaded.
 class SpriteFrameCache {
   public:
     static SpriteFrameCache& shared();
@@ -70,7 +71,8 @@ class SpriteFrameCache {
 
   private:
     std::map<std::string, SpriteFrame, std::less<>> frames_;
-    std::map<std::string, std::vector<std::string>> atlases_;
+    // Each loaded atlas with its own frames: a frame name that two atlases share outlives either one.
+    std::map<std::string, std::vector<std::pair<std::string, SpriteFrame>>> atlases_;
 };
 
 // One rasterised line of text, shared by every label showing the same line in the same font and size,

@@ -176,6 +176,30 @@ TEST_F(CacheTest, AtlasFramesByNameAndDamagedAtlasesDoNotCrash) {
     expectedFaults = 1;  // the absent one
 }
 
+// Two atlases may carry frames of one name (a figure's battle and town atlases): unloading one leaves the
+// other's frame in place, and unloading both leaves none.
+TEST_F(CacheTest, AFrameTwoAtlasesShareOutlivesEither) {
+    renderer.addImage("battle/fig.png", 64, 64);
+    renderer.addImage("town/fig.png", 64, 64);
+    write(
+        "battle/fig.atlas",
+        R"({"picture": "fig.png", "frames": {"fig_body.png": [0, 0, 8, 8], "fig_sword.png": [8, 0, 8, 8]}})");
+    write("town/fig.atlas", R"({"picture": "fig.png", "frames": {"fig_body.png": [16, 0, 8, 8]}})");
+    auto& cache = SpriteFrameCache::shared();
+    ASSERT_TRUE(cache.addAtlas("battle/fig.plist"));
+    ASSERT_TRUE(cache.addAtlas("town/fig.plist"));
+    cache.removeAtlas("battle/fig.plist");
+    ASSERT_TRUE(cache.has("fig_body.png"));
+    EXPECT_EQ(cache.find("fig_body.png")->rect.x, 16);
+    EXPECT_FALSE(cache.has("fig_sword.png"));
+    ASSERT_TRUE(cache.addAtlas("battle/fig.plist"));
+    cache.removeAtlas("town/fig.plist");
+    ASSERT_TRUE(cache.has("fig_body.png"));
+    EXPECT_EQ(cache.find("fig_body.png")->rect.x, 0);
+    cache.removeAtlas("battle/fig.plist");
+    EXPECT_FALSE(cache.has("fig_body.png"));
+}
+
 TEST_F(CacheTest, UnusedPicturesCanBeDropped) {
     renderer.addImage("a.png", 4, 4);
     auto sprite = Sprite::create("a.png");
