@@ -4,6 +4,7 @@
 // saves.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "Classes/Data/Items/GemObj.h"
 #include "Classes/UI/Heroes/UIlipinwu.h"
 #include "Classes/UI/Items/UIBag.h"
+#include "engine/base/Random.h"
 #include "tests/ui/ForgeFixture.h"
 #include "tests/ui/GearFixture.h"
 
@@ -245,6 +247,95 @@ TEST_F(GiftHouseTest, TogglesChooseWhatOneClickTakesAndAnEmptyRunChangesNothing)
         EXPECT_TRUE(tier == 3 || tier == 4) << id;
     }
     EXPECT_TRUE(saved());
+}
+
+// The yield of a run is summed by gift: two pieces that drew the same five gifts show five icons of two
+// each; two that drew ten different gifts fill a second row of five at y 500. Each quality-3 piece draws
+// the number of gifts, then one index a gift among those left, then one count a gift.
+TEST_F(GiftHouseTest, ARunSumsSharedGiftsAndWrapsAfterFiveKinds) {
+    struct Case {
+        const char* what;
+        std::deque<int> secondPicks;  // the second piece's gift indexes
+        std::size_t icons;
+        int count;
+    };
+    const std::vector<Case> cases = {
+        {"the same five gifts", {0, 0, 0, 0, 0}, 5, 2},
+        {"ten different gifts", {5, 5, 5, 5, 5}, 10, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        give(kBlueWeapon);
+        give(kBlueWeapon);
+        data->setYueli(100'000);
+        UIlipinwu* ui = open();
+        ASSERT_NE(ui, nullptr);
+        std::deque<int> draws = {4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4};
+        draws.insert(draws.end(), c.secondPicks.begin(), c.secondPicks.end());
+        draws.insert(draws.end(), {0, 0, 0, 0, 0});
+        Random::shared().script(draws);
+        press("mi_yijian");
+        press("mi_duihuan2");
+        EXPECT_TRUE(Random::shared().scriptEmpty());
+        Random::shared().clearScript();
+        ASSERT_NE(ui->yieldOverlay(), nullptr);
+        std::vector<IconItem*> icons;
+        walk(ui->yieldOverlay(), [&](Node& n) {
+            if (auto* icon = dynamic_cast<IconItem*>(&n)) icons.push_back(icon);
+        });
+        ASSERT_EQ(icons.size(), c.icons);
+        int lastId = 1'000'000;
+        for (IconItem* icon : icons) {
+            const HaoganItem* stack = shownAs<HaoganItem>(icon->item());
+            ASSERT_NE(stack, nullptr);
+            EXPECT_EQ(stack->getCount(), c.count);
+            EXPECT_LT(stack->getId(), lastId);  // highest id first
+            lastId = stack->getId();
+        }
+        EXPECT_EQ(icons[4]->position(), (Vec2{400, 600}));
+        if (c.icons > 5) {
+            EXPECT_EQ(icons[5]->position(), (Vec2{0, 500}));
+            EXPECT_EQ(icons[9]->position(), (Vec2{400, 500}));
+        }
+        player.tapAt({20, 20});
+        ui->cb_close(nullptr);
+        player.frames(1);
+    }
+}
+
+// Every button of the gift house and of its bag lies wholly on the screen, narrow or wide.
+TEST_F(GiftHouseTest, EveryButtonOfTheHouseAndItsBagIsOnScreen) {
+    struct Restore {
+        ~Restore() { MainScene::fitscreen({1024, 660}); }
+    } restore;
+    for (Size pixels : {Size{1024, 660}, Size{1280, 720}}) {
+        SCOPED_TRACE(pixels.width);
+        window(pixels);
+        MainScene::fitscreen(pixels);
+        UIlipinwu* ui = open();
+        ASSERT_NE(ui, nullptr);
+        const Size screen = Director::shared().visibleSize();
+        auto check = [&] {
+            int buttons = 0;
+            walk(ui, [&](Node& n) {
+                auto* item = dynamic_cast<MenuItem*>(&n);
+                if (!item || !item->visibleOnStage()) return;
+                ++buttons;
+                const Size size = item->contentSize();
+                const Vec2 low = item->toWorld({0, 0}), high = item->toWorld({size.width, size.height});
+                EXPECT_GE(low.x, 0) << item->name();
+                EXPECT_GE(low.y, 0) << item->name();
+                EXPECT_LE(high.x, screen.width) << item->name();
+                EXPECT_LE(high.y, screen.height) << item->name();
+            });
+            EXPECT_GE(buttons, 3);
+        };
+        check();
+        press("mi_yijian");
+        check();
+        ui->cb_close(nullptr);
+        player.frames(1);
+    }
 }
 
 // A run whose every pick is refused still shows the (empty) yield, closes the one-click panel and saves.

@@ -239,7 +239,11 @@ void UIlipinwu::showRunYield(const std::map<int, int>& sums) {
     Node* overlay = addChild(Node::create(), kOverlayZ);
     overlay_ = overlay;
     overlayAlive_ = overlay->watch();
-    kit::addDimmer(*overlay);
+    // The overlay's dimmer starts where the gift house's margin does, kX left of it.
+    auto dimmer = LayerColor::create({0, 0, 0, kit::kDimAlpha});
+    dimmer->setAnchor({0, 0});
+    dimmer->setPosition(-kX, 0);
+    overlay->addChild(dimmer, -1);
     int i = 0;
     for (auto it = sums.rbegin(); it != sums.rend(); ++it, ++i) {
         const Vec2 at{static_cast<float>(i % kRunPerRow) * kRunStep,

@@ -355,7 +355,7 @@ void UIqianghua::upgradeCostume(bool all) {
     if (!costume) return;
     auto goldOk = [data] { return data->getRmbMoney() >= kCostumePrice; };
     auto levelOk = [leader, costume] { return leader->getLv() >= costume->getLv() * kCostumeLevelFactor; };
-    int gained = 0;
+    MainScene* main = MainScene::getIns();
     if (!all) {
         const bool gold = goldOk(), level = levelOk();
         if (!gold) tip("金币不足");
@@ -367,18 +367,22 @@ void UIqianghua::upgradeCostume(bool all) {
         if (!gold || !level) return;
         costume->qianghua();
         data->addrmbmoney(-kCostumePrice);
-        gained = 1;
-    } else {
-        while (goldOk() && levelOk()) {
-            costume->qianghua();
-            data->addrmbmoney(-kCostumePrice);
-            ++gained;
-        }
+        // One step plays the effect before the redraw, one click after it.
+        if (main) main->showeff(kSuccessEffect);
+        refresh(hero_);
+        showright(costume);
+        return;
+    }
+    int gained = 0;
+    while (goldOk() && levelOk()) {
+        costume->qianghua();
+        data->addrmbmoney(-kCostumePrice);
+        ++gained;
     }
     if (gained == 0) return;
     refresh(hero_);
     showright(costume);
-    if (MainScene* main = MainScene::getIns()) main->showeff(kSuccessEffect);
+    if (main) main->showeff(kSuccessEffect);
 }
 
 void UIqianghua::redrawAfterSuccess() {

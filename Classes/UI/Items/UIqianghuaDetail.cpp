@@ -29,7 +29,8 @@ constexpr int kTreasureTopY = 220, kLineStep = 20, kLineSize = 18;
 // The element and fruit views: long names at kListNameX, values ending at kListValueX, from kListTopY.
 constexpr float kListNameX = 470, kListValueX = 720;
 constexpr int kListTopY = 365;
-constexpr float kDescriptionWidth = 260;
+// The description wraps at kDescriptionWidth in a box kDescriptionHeight high, its text from the top.
+constexpr float kDescriptionWidth = 260, kDescriptionHeight = 800;
 constexpr int kDescriptionSize = 16;
 // The gilding view's star beside the level, and its header.
 constexpr Vec2 kStarOffset{50, 0};
@@ -277,7 +278,8 @@ void UIqianghua::showright(EMGuoshiObj* fruit) {
                  kLineSize, kYellow, {kListValueX, y}, {1, 0});
         y -= kLineStep;
     }
-    auto description = Label::create(fruit->getdes(), "Helvetica", kDescriptionSize, {kDescriptionWidth, 0});
+    auto description = Label::create(fruit->getdes(), "Helvetica", kDescriptionSize,
+                                     {kDescriptionWidth, kDescriptionHeight});
     description->setAnchor({0, 1});
     description->setPosition(kListNameX, y + kLineStep);
     holder->addChild(description);
