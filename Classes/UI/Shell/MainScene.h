@@ -108,11 +108,11 @@ class MainScene : public vorlan::Layer {
     void callsea();          // the sea soul
     void callzuoqi();        // zuoqi: mounts
     void callshop();
-    void calljinjie();       // jinjie: advancement
-    void callhuitan();       // huitan: the talks lottery
-    void calljiuguan();      // jiuguan: the tavern and roster
-    void callxingpan();      // xingpan: the star chart
-    void callbag();          // the bag, for using items
+    void calljinjie();   // jinjie: advancement
+    void callhuitan();   // huitan: the talks lottery
+    void calljiuguan();  // jiuguan: the tavern and roster
+    void callxingpan();  // xingpan: the star chart
+    void callbag();      // the bag, for using items
 
     // Saves the game to the main save (or the backup) and tells the player with a red tip when the file
     // could not be written. Answers whether the file on disk now holds the game.
