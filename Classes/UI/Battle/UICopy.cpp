@@ -40,6 +40,8 @@ void UICopy::setdata(int copyId) {
     const int half = MainScene::offwidth / 2;
     if (mu_right) mu_right->setPositionX(static_cast<float>(MainScene::offwidth));
     if (mu_up) mu_up->setPositionX(static_cast<float>(half));
+    // The top frame spans a wide screen from its middle.
+    if (sp_up) sp_up->setScaleX(MainScene::offscale);
     if (lb_name) lb_name->setPositionX(lb_name->positionX() + static_cast<float>(half));
     const Json::Value file = mapkit::copyFile(copyId);
     const Json::Value& record = mapkit::entry(GameData::getIns()->copydata, copyId);

@@ -83,7 +83,7 @@ void UIHeroState::onEnter() {
     entered_ = true;
     kit::makeModal(*this);
     auto dimmer = LayerColor::create({0, 0, 0, kit::kDimAlpha}, {kDimWidth, kDimHeight});
-    dimmer->setPosition(kDimX, 0);
+    dimmer->setPosition(kDimX, -positionY());  // from the scene's bottom edge, below the raised panel
     addChild(dimmer, -1);
     if (lb_exp) lb_exp->setLocalZOrder(1);
     hero_ = GameData::getIns()->mainactor;

@@ -30,7 +30,10 @@ void UIJinhuaCell::setdata(PetObj* pet, bool next) {
     char text[32];
     std::snprintf(text, sizeof text, "LV.%d", pet->getLv());
     if (lb_lv) lb_lv->setText(text);
-    if (lb_name) lb_name->setText(pet->getname());
+    if (lb_name) {
+        lb_name->setText(pet->getname());
+        petkit::addPlate(*lb_name);  // the quality colour may be dark blue, as dark as the card
+    }
     if (lb_jinhualv) lb_jinhualv->setText(itoa(level));
     if (lb_jinengshu) lb_jinengshu->setText(itoa(pet->getmaxskillsize(level)));
     if (lb_jinengdian) lb_jinengdian->setText(itoa(pet->getstartpoint(level)));

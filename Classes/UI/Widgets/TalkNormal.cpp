@@ -48,6 +48,7 @@ Sprite* TalkNormal::addPortrait(int number) {
     auto portrait = Sprite::create(portraitPath(number));
     if (!portrait->hasPicture()) return nullptr;
     portrait->setScale(kPortraitScale);
+    portrait->setPositionY(kPortraitY);
     return holder_->addChild(portrait);
 }
 
