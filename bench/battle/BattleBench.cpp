@@ -89,6 +89,7 @@ struct Setup {
 // What the last timed run measured, judged once the benchmarks are done.
 double lastRatio = 0.0;
 double lastBattleMs = 0.0;
+double lastFloorMs = 0.0;
 
 double secondsPer(Clock::duration total, std::int64_t runs) {
     return std::chrono::duration<double>(total).count() / static_cast<double>(runs);
@@ -131,6 +132,7 @@ void BM_BattleAgainstRecordCopy(benchmark::State& state) {
     state.counters["entries"] = static_cast<double>(finished["duilie"].size());
     lastRatio = battleSeconds / floorSeconds;
     lastBattleMs = battleSeconds * 1000.0;
+    lastFloorMs = floorSeconds * 1000.0;
 }
 BENCHMARK(BM_BattleAgainstRecordCopy)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -143,7 +145,13 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (ran == 0) return 0;  // a filter that picked nothing judges nothing
     // A run that measured nothing (an error skipped it) leaves no ratio and fails too.
-    if (!(lastRatio > 0.0 && lastRatio <= kTarget)) {
+    const bool withinRatio = lastRatio > 0.0 && lastRatio <= kTarget;
+    std::printf("%-34s ratio %5.2f of the floor (%.3f ms)   at most %.1f  %s\n",
+                "battle, 5 against 9, 20 rounds", lastRatio, lastFloorMs, kTarget,
+                withinRatio ? "ok" : "MISSED");
+    std::printf("%-34s %.3f ms   floor %.2f ms (a frame)  %s\n", "battle, 5 against 9, 20 rounds",
+                lastBattleMs, kFrameMs, lastBattleMs <= kFrameMs ? "ok" : "MISSED");
+    if (!withinRatio) {
         std::fprintf(stderr, "battle takes %.2f times the record copy, over the target %.1f\n", lastRatio,
                      kTarget);
         return 1;

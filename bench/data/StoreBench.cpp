@@ -3,14 +3,16 @@
 //  - saving 20 fully equipped heroes and 2,000 bag items against JsonCpp copying and writing the
 //    record the save builds.
 // Each benchmark reports the floor, its own time and the ratio of the two (lower is better; the
-// targets are 1.5 for loading and 2.5 for saving).
+// targets are 1.5 for loading and 2.5 for saving); the program fails when a ratio is over its target.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr double kMostLoadRatio = 1.5;
+constexpr double kMostSaveRatio = 2.5;
 
 double seconds(Clock::time_point from) {
     return std::chrono::duration<double>(Clock::now() - from).count();
@@ -235,6 +240,42 @@ void BM_SaveLateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLateGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// Keeps each benchmark's ratio to its floor, besides printing as usual.
+class Collect : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs) {
+            const std::string name = r.benchmark_name().substr(0, r.benchmark_name().find('/'));
+            if (auto c = r.counters.find("ratio"); c != r.counters.end()) ratios[name] = c->second.value;
+            if (auto c = r.counters.find("floor_ms"); c != r.counters.end()) floors[name] = c->second.value;
+            if (r.error_occurred) ratios[name] = -1;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> ratios;
+    std::map<std::string, double> floors;
+};
+
+// Prints a benchmark's ratio beside its target; a benchmark filtered out judges nothing.
+bool judge(const Collect& c, const std::string& name, const char* what, double target) {
+    const auto ratio = c.ratios.find(name);
+    if (ratio == c.ratios.end()) return true;
+    const auto floor = c.floors.find(name);
+    const bool ok = ratio->second > 0 && ratio->second <= target;
+    std::printf("%-34s ratio %5.2f of the floor (%.1f ms)   at most %.1f  %s\n", what, ratio->second,
+                floor == c.floors.end() ? 0.0 : floor->second, target, ok ? "ok" : "MISSED");
+    return ok;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Collect collect;
+    benchmark::RunSpecifiedBenchmarks(&collect);
+    benchmark::Shutdown();
+    bool ok = judge(collect, "BM_LoadTables", "tables load, against JsonCpp", kMostLoadRatio);
+    ok &= judge(collect, "BM_SaveLateGame", "late-game save, against JsonCpp", kMostSaveRatio);
+    return ok ? 0 : 1;
+}

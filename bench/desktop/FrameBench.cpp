@@ -112,6 +112,12 @@ void BM_DirectSdlFrame(benchmark::State& state) {
         renderer.releaseTexture(info.id);
     }
     const Size window = renderer.windowPixels();
+    // The desktop waits for each frame to be drawn in a window nobody sees; so does the floor.
+    void (*finish)() = nullptr;
+    SDL_RendererInfo info{};
+    if (std::string(SDL_GetCurrentVideoDriver()) == "offscreen" && SDL_GetRendererInfo(sdl, &info) == 0 &&
+        std::string(info.name).rfind("opengl", 0) == 0)
+        finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     int frame = 0;
     for (auto _ : state) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
@@ -129,6 +135,7 @@ void BM_DirectSdlFrame(benchmark::State& state) {
             SDL_RenderCopyExF(sdl, texts[i], nullptr, &textRects[i], 0, nullptr, SDL_FLIP_NONE);
         SDL_RenderPresent(sdl);
         SDL_RenderFlush(sdl);
+        if (finish) finish();
         ++frame;
     }
     for (SDL_Texture* t : texts) SDL_DestroyTexture(t);

@@ -1,7 +1,8 @@
 // Frame cost of the game's two busiest pictures, the town and a full battle, in a 1280 × 720 window with
 // no display and no graphics card, drawn by the renderer the game picks there (SDL's OpenGL renderer on
 // the software rasteriser; SDL_RENDER_DRIVER chooses another), and the memory the game holds over many
-// page switches and battles. Prints each figure beside its floor and exits non-zero when one misses it.
+// page switches and battles, and the most memory the run ever held. Prints each figure beside its floor and
+// exits non-zero when one misses it.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -38,6 +39,8 @@ constexpr double kMostShareOfFrame = 0.5;  // at least half of each frame to spa
 constexpr int kMeasuredFrames = 600;
 constexpr int kSwitches = 200;
 constexpr long kMostGrowthKb = 16 * 1024;
+// The whole game, its pictures and the graphics driver's share, stays under this.
+constexpr long kMostPeakKb = 300 * 1024;
 constexpr int kLeader = 11001;
 constexpr int kHeroes[] = {11002, 11003, 11004, 11005};
 
@@ -69,6 +72,16 @@ long residentKb() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The most the process has held in memory so far (VmHWM), or 0 when it cannot be read.
+long peakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
 }
 
 // The campaign army with the most monsters.
@@ -124,7 +137,7 @@ bool report(const char* what, const Figures& f) {
 }  // namespace
 
 int main() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // an explicit choice stands
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto saves =
         std::filesystem::temp_directory_path() / ("vorlan-frames-" + std::to_string(::getpid()));
@@ -184,6 +197,11 @@ int main() {
                 "memory, page switches and battles", growth, kSwitches, kMostGrowthKb,
                 flat ? "ok" : "MISSED");
     ok &= flat;
+    const long peak = peakResidentKb();
+    const bool small = peak > 0 && peak <= kMostPeakKb;
+    std::printf("%-34s peak %6ld MiB                floor %5ld MiB  %s\n", "memory, the whole run",
+                peak / 1024, kMostPeakKb / 1024, small ? "ok" : "MISSED");
+    ok &= small;
 
     window.reset();
     std::filesystem::remove_all(saves);

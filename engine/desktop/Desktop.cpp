@@ -107,6 +107,7 @@ std::unique_ptr<Desktop> Desktop::open(const DesktopOptions& options, std::strin
         return nullptr;
     }
     desktop->renderer_ = std::make_unique<SdlRenderer>(desktop->sdlRenderer_);
+    if (isHeadlessDriver(SDL_GetCurrentVideoDriver())) desktop->renderer_->finishEachFrame();
     desktop->platform_ = std::make_unique<DesktopPlatform>(desktop->window_);
     Director& director = Director::shared();
     director.setRenderer(desktop->renderer_.get());

@@ -377,11 +377,19 @@ void SdlRenderer::endFrame() {
     drawing_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
+    if (glFinish_) glFinish_();
     lastSteps_.swap(steps_);
     lastClear_ = clear_;
     lastViewport_ = viewport_;
     SDL_GetRendererOutputSize(renderer_, &lastWidth_, &lastHeight_);
     finished_ = true;
+}
+
+void SdlRenderer::finishEachFrame() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return;
+    if (std::string_view(info.name).substr(0, 6) != "opengl") return;  // opengl, opengles, opengles2
+    glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 bool SdlRenderer::writeScreenshot(const std::string& path) {

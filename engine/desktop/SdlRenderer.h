@@ -52,6 +52,11 @@ class SdlRenderer : public Renderer {
 
     bool writeScreenshot(const std::string& path) override;
 
+    // Waits at each frame's end until the graphics driver has drawn it. For a window nobody sees: there
+    // presenting does not wait, and a software driver then piles up frames (and the pictures they use) in
+    // memory faster than it draws them. Does nothing on a renderer without OpenGL.
+    void finishEachFrame();
+
     // How many lines of text were rasterised so far; the caches are judged by it.
     int rasterizedLines() const { return rasterizedLines_; }
     // Draw calls (quads and fills) of the last finished frame.
@@ -122,6 +127,7 @@ class SdlRenderer : public Renderer {
     std::optional<PixelRect> lastViewport_;
     bool finished_ = false;
     bool drawing_ = false;
+    void (*glFinish_)() = nullptr;  // set by finishEachFrame
 };
 
 // Turns UTF-8 into code points; each byte of a malformed sequence counts as one U+FFFD.
