@@ -1,6 +1,7 @@
 #include "Classes/Battle/BattleObj.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Classes/Battle/BattleCtrl.h"
 #include "Classes/Battle/BattleMath.h"
@@ -76,6 +77,153 @@ struct FormulaSide {
     float attackRatio;
     float defenceRatio;
 };
+
+// The base damage of a hit and the floor the finished damage never falls below.
+struct BaseDamage {
+    int damage = 0;
+    int floor = 0;
+};
+
+// The damage of the skill types that ignore every factor, shield and immunity; none for the others.
+std::optional<int> fixedDamage(const BattleObj& A, const BattleObj& T, int type, int range) {
+    using namespace battlemath;
+    switch (type) {
+        case kFixed:
+            return range;
+        case kAgiFixed:
+            return toInt(A.agiall * static_cast<float>(range));
+        case kStrFixed:
+            return toInt((A.strplus + A.strall) * static_cast<float>(range));
+        case kIntFixed:
+            return toInt(A.intall * static_cast<float>(A.matk) * A.matktf * static_cast<float>(range) /
+                         kTenThousand);
+        case kBishaRage: {
+            int x = toInt(static_cast<float>(A.batk) * A.agiall);
+            x = toInt(static_cast<float>(x) * A.bgongxishu);
+            return toInt(static_cast<float>(x) * A.batktf * static_cast<float>(100 - T.nuqi) / 20000.0f);
+        }
+        case kPercentHp:
+            return muldiv(range, T.hp, 100);
+        default:
+            return std::nullopt;
+    }
+}
+
+// Attack against defence on one side of the formula (physical, rage or magic).
+BaseDamage sideDamage(const BattleObj& A, const BattleObj& T, const FormulaSide& s, int range,
+                      bool physical) {
+    using namespace battlemath;
+    int D = toInt(s.defence);
+    if (A.wushifangyu > 0) D = 0;
+    int P = toInt(s.attack);
+    D = toInt(static_cast<float>(D) * s.defenceScale);
+    P = toInt(static_cast<float>(P) * s.attackScale);
+    if (A.fushi > 0) P = 0;
+    BaseDamage out;
+    out.floor =
+        toInt((static_cast<float>(P) * s.attackRatio * static_cast<float>(range) - static_cast<float>(D)) /
+              kFloorDivisor);
+    const std::int64_t gap = static_cast<std::int64_t>(P) - D;
+    const float ratioGap = s.attackRatio - s.defenceRatio;
+    // Two negatives would multiply into damage that grows with defence: no base damage then.
+    if (gap < 0 && ratioGap < 0.0f) {
+        out.damage = 0;
+    } else {
+        out.damage = toInt(static_cast<float>(gap) * ratioGap * static_cast<float>(range) / kBaseDivisor);
+    }
+    if (physical) out.damage = toInt(static_cast<float>(out.damage) * T.wulishoushang);
+    out.damage = std::max(out.floor, out.damage);
+    return out;
+}
+
+// The base damage and its floor by the kind of attack; nothing for the other skill types.
+BaseDamage baseDamage(const BattleObj& A, const BattleObj& T, int type, int range) {
+    switch (type) {
+        case kPhysical:
+            return sideDamage(A, T,
+                              {static_cast<float>(T.pdef) * (T.strplus + T.strall) * T.fangyuxishu,
+                               static_cast<float>(A.patk) * (A.strall + A.strplus), A.pfangxishu,
+                               A.pgongxishu, A.patktf, T.pdeftf},
+                              range, true);
+        case kBisha:
+        case kBishaWounded:
+        case kBishaFew:
+        case kBishaDesperate:
+            return sideDamage(
+                A, T,
+                {static_cast<float>(T.bdef) * T.agiall * T.fangyuxishu, static_cast<float>(A.batk) * A.agiall,
+                 A.bfangxishu, A.bgongxishu, A.batktf, T.bdeftf},
+                range, false);
+        case kMagic:
+            return sideDamage(
+                A, T,
+                {static_cast<float>(T.mdef) * T.intall * T.fangyuxishu, static_cast<float>(A.matk) * A.intall,
+                 A.mfangxishu, A.mgongxishu, A.matktf, T.mdeftf},
+                range, false);
+        default:
+            return {};
+    }
+}
+
+// The bonus factor: the rage or normal bonus against the target's reduction, plus the attacker's
+// conditional passives that hold against this target.
+float bonusFactor(BattleObj& A, BattleObj& T, bool bisha) {
+    float h = bisha ? 1.0f + A.nuqishanghai - T.nuqijianshang : 1.0f + A.putongshanghai - T.putongjianshang;
+    if (static_cast<double>(h) < kMinBonusFactor) h = static_cast<float>(kMinBonusFactor);
+    for (std::size_t i = 0; i < A.buffs.size(); ++i) {
+        BuffBase& b = *A.buffs[i];
+        switch (b.type) {
+            case BT_XIONGYING:
+            case BT_TIYUEXL:
+                if (b.canshengxiao(&A, &T)) h += b.canshu;
+                break;
+            case BT_BAINIAOXL:
+                if (b.canshengxiao(&A, &T)) h += 0.25f;
+                break;
+            case BT_XIEMOXL:
+            case BT_YAOTANXIULUO:
+                if (b.canshengxiao(&A, &T)) h += 1.0f;
+                break;
+            default:
+                break;
+        }
+    }
+    return h;
+}
+
+// The extra of the rage kinds that depend on the attacker's hp or on the number of targets.
+int withKindBonus(const BattleObj& A, int type, int targetCount, int d) {
+    using namespace battlemath;
+    if (type == kBishaDesperate) {
+        // The lower the attacker's hp the harder it hits, in whole multiples (the division truncates), at
+        // most three times.
+        const float r = std::min(static_cast<float>(A.getmaxhp() / std::max(1, A.hp)), kDesperateCap);
+        d = toInt(static_cast<float>(d) * r);
+    }
+    if (type == kBishaWounded) d = add(d, sub(A.getmaxhp(), A.hp) / 5);
+    if (type == kBishaFew) {
+        if (targetCount == 1)
+            d = toInt(d * 1.2);
+        else if (targetCount == 2)
+            d = toInt(d * 1.1);
+    }
+    return d;
+}
+
+// Fruit bonuses against a target that meets the fruit's condition.
+int withFruitBonus(BattleObj& A, BattleObj& T, bool bisha, int d) {
+    using namespace battlemath;
+    for (EMGuoshiObj* fruit : A.guoshis) {
+        const int fanwei = fruit->getgspw();
+        if ((fanwei == kFruitNormalOnly && bisha) || (fanwei == kFruitBishaOnly && !bisha)) continue;
+        const int kind = fruit->getgstp();
+        if (kind != kFruitMagicBonus && kind != kFruitBishaBonus) continue;
+        if (!T.manzugstj(fruit->getgstj())) continue;
+        const int base = kind == kFruitMagicBonus ? A.matk : A.batk;
+        d = add(d, muldiv(base, fruit->getgsv(), 100));
+    }
+    return d;
+}
 
 }  // namespace
 
@@ -221,128 +369,21 @@ int BattleObj::getdamage(BattleObj* target, DT_Skill* skill, int targetCount) {
     const bool bisha = skill->getIsbisha();
 
     // Fixed amounts return at once: no factor, shield or immunity touches them.
-    switch (type) {
-        case kFixed:
-            return range;
-        case kAgiFixed:
-            return toInt(A.agiall * static_cast<float>(range));
-        case kStrFixed:
-            return toInt((A.strplus + A.strall) * static_cast<float>(range));
-        case kIntFixed:
-            return toInt(A.intall * static_cast<float>(A.matk) * A.matktf * static_cast<float>(range) /
-                         kTenThousand);
-        case kBishaRage: {
-            int x = toInt(static_cast<float>(A.batk) * A.agiall);
-            x = toInt(static_cast<float>(x) * A.bgongxishu);
-            return toInt(static_cast<float>(x) * A.batktf * static_cast<float>(100 - T.nuqi) / 20000.0f);
-        }
-        case kPercentHp:
-            return muldiv(range, T.hp, 100);
-        default:
-            break;
-    }
+    if (const std::optional<int> fixed = fixedDamage(A, T, type, range)) return *fixed;
 
-    // The base damage d and its floor f, by the kind of attack.
-    int d = 0;
-    int f = 0;
-    auto formula = [&](const FormulaSide& s, bool physical) {
-        int D = toInt(s.defence);
-        if (A.wushifangyu > 0) D = 0;
-        int P = toInt(s.attack);
-        D = toInt(static_cast<float>(D) * s.defenceScale);
-        P = toInt(static_cast<float>(P) * s.attackScale);
-        if (A.fushi > 0) P = 0;
-        f = toInt(
-            (static_cast<float>(P) * s.attackRatio * static_cast<float>(range) - static_cast<float>(D)) /
-            kFloorDivisor);
-        const std::int64_t gap = static_cast<std::int64_t>(P) - D;
-        const float ratioGap = s.attackRatio - s.defenceRatio;
-        // Two negatives would multiply into damage that grows with defence: no base damage then.
-        if (gap < 0 && ratioGap < 0.0f) {
-            d = 0;
-        } else {
-            d = toInt(static_cast<float>(gap) * ratioGap * static_cast<float>(range) / kBaseDivisor);
-        }
-        if (physical) d = toInt(static_cast<float>(d) * T.wulishoushang);
-        d = std::max(f, d);
-    };
-    switch (type) {
-        case kPhysical:
-            formula({static_cast<float>(T.pdef) * (T.strplus + T.strall) * T.fangyuxishu,
-                     static_cast<float>(A.patk) * (A.strall + A.strplus), A.pfangxishu, A.pgongxishu,
-                     A.patktf, T.pdeftf},
-                    true);
-            break;
-        case kBisha:
-        case kBishaWounded:
-        case kBishaFew:
-        case kBishaDesperate:
-            formula({static_cast<float>(T.bdef) * T.agiall * T.fangyuxishu,
-                     static_cast<float>(A.batk) * A.agiall, A.bfangxishu, A.bgongxishu, A.batktf, T.bdeftf},
-                    false);
-            break;
-        case kMagic:
-            formula({static_cast<float>(T.mdef) * T.intall * T.fangyuxishu,
-                     static_cast<float>(A.matk) * A.intall, A.mfangxishu, A.mgongxishu, A.matktf, T.mdeftf},
-                    false);
-            break;
-        default:
-            break;
-    }
+    const BaseDamage base = baseDamage(A, T, type, range);
+    int d = base.damage;
 
     // Damage factor, then the final damage of both fighters.
     const float g = A.shanghaixishu + (bisha ? T.bishashoushang : T.putongshoushang);
     d = toInt(static_cast<float>(d) * g);
     d = sub(add(A.zuizhongshanghai, d), T.zuizhongmianshang);
 
-    // Bonus factor with the attacker's conditional bonuses.
-    float h = bisha ? 1.0f + A.nuqishanghai - T.nuqijianshang : 1.0f + A.putongshanghai - T.putongjianshang;
-    if (static_cast<double>(h) < kMinBonusFactor) h = static_cast<float>(kMinBonusFactor);
-    for (std::size_t i = 0; i < A.buffs.size(); ++i) {
-        BuffBase& b = *A.buffs[i];
-        switch (b.type) {
-            case BT_XIONGYING:
-            case BT_TIYUEXL:
-                if (b.canshengxiao(&A, &T)) h += b.canshu;
-                break;
-            case BT_BAINIAOXL:
-                if (b.canshengxiao(&A, &T)) h += 0.25f;
-                break;
-            case BT_XIEMOXL:
-            case BT_YAOTANXIULUO:
-                if (b.canshengxiao(&A, &T)) h += 1.0f;
-                break;
-            default:
-                break;
-        }
-    }
-    d = toInt(static_cast<float>(d) * h);
+    d = toInt(static_cast<float>(d) * bonusFactor(A, T, bisha));
+    d = withKindBonus(A, type, targetCount, d);
+    d = withFruitBonus(A, T, bisha, d);
 
-    if (type == kBishaDesperate) {
-        // The lower the attacker's hp the harder it hits, at most three times.
-        const float r = std::min(static_cast<float>(A.getmaxhp() / std::max(1, A.hp)), kDesperateCap);
-        d = toInt(static_cast<float>(d) * r);
-    }
-    if (type == kBishaWounded) d = add(d, sub(A.getmaxhp(), A.hp) / 5);
-    if (type == kBishaFew) {
-        if (targetCount == 1)
-            d = toInt(d * 1.2);
-        else if (targetCount == 2)
-            d = toInt(d * 1.1);
-    }
-
-    // Fruit bonuses against a target that meets the fruit's condition.
-    for (EMGuoshiObj* fruit : A.guoshis) {
-        const int fanwei = fruit->getgspw();
-        if ((fanwei == kFruitNormalOnly && bisha) || (fanwei == kFruitBishaOnly && !bisha)) continue;
-        const int kind = fruit->getgstp();
-        if (kind != kFruitMagicBonus && kind != kFruitBishaBonus) continue;
-        if (!T.manzugstj(fruit->getgstj())) continue;
-        const int base = kind == kFruitMagicBonus ? A.matk : A.batk;
-        d = add(d, muldiv(base, fruit->getgsv(), 100));
-    }
-
-    d = std::max(d, f);
+    d = std::max(d, base.floor);
     d = std::max(0, sub(d, T.jianshang));
     if (T.bimian >= 1 && bisha) d = 1;
     if (T.wudi > 0) d = 1;

@@ -38,12 +38,12 @@ bool parseJsonText(const std::string& text, Json::Value& out) {
     return false;
 }
 
-bool readJsonFrompath(std::string path, Json::Value& out, bool decode) {
+bool readJsonFrompath(const std::string& path, Json::Value& out, bool decode) {
     auto text = vorlan::files::read(vorlan::files::resourcePath(path));
     return readJsonText(text ? std::move(*text) : std::string(), out, decode);
 }
 
-bool readJsonFromWritepath(std::string name, Json::Value& out, bool decode) {
+bool readJsonFromWritepath(const std::string& name, Json::Value& out, bool decode) {
     return readJsonText(readdatafromwritepath(name.c_str()), out, decode);
 }
 

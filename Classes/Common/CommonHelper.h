@@ -14,10 +14,10 @@ bool parseJsonText(const std::string& text, Json::Value& out);
 
 // Reads a packaged resource file (a relative path such as "Data/Data_Skill"), deciphers it first when
 // `decode` is set, and parses it. False when the file is missing, does not decode or does not parse.
-bool readJsonFrompath(std::string path, Json::Value& out, bool decode);
+bool readJsonFrompath(const std::string& path, Json::Value& out, bool decode);
 
 // The same for a file of the writable directory.
-bool readJsonFromWritepath(std::string name, Json::Value& out, bool decode);
+bool readJsonFromWritepath(const std::string& name, Json::Value& out, bool decode);
 
 // The whole content of a file of the writable directory; empty when it is missing or unreadable.
 std::string readdatafromwritepath(const char* name);

@@ -34,9 +34,6 @@ struct Rect {
     constexpr bool contains(Vec2 p) const {
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
-    constexpr bool intersects(const Rect& o) const {
-        return !(o.minX() > maxX() || o.maxX() < minX() || o.minY() > maxY() || o.maxY() < minY());
-    }
 };
 
 }  // namespace vorlan

@@ -225,17 +225,11 @@ std::unique_ptr<Action> scaleTo(float d, float s) {
 std::unique_ptr<Action> scaleTo(float d, float sx, float sy) {
     return std::make_unique<ScaleTo>(d, sx, sy, false);
 }
-std::unique_ptr<Action> scaleBy(float d, float f) {
-    return std::make_unique<ScaleTo>(d, f, f, true);
-}
 std::unique_ptr<Action> fadeIn(float d) {
     return std::make_unique<FadeTo>(d, 255);
 }
 std::unique_ptr<Action> fadeOut(float d) {
     return std::make_unique<FadeTo>(d, 0);
-}
-std::unique_ptr<Action> fadeTo(float d, std::uint8_t o) {
-    return std::make_unique<FadeTo>(d, o);
 }
 std::unique_ptr<Action> delay(float d) {
     return std::make_unique<Delay>(d);
@@ -244,12 +238,6 @@ std::unique_ptr<Action> call(std::function<void()> fn) {
     return std::make_unique<Instant>([fn = std::move(fn)](Node*) {
         if (fn) fn();
     });
-}
-std::unique_ptr<Action> show() {
-    return std::make_unique<Instant>([](Node* n) { n->setVisible(true); });
-}
-std::unique_ptr<Action> hide() {
-    return std::make_unique<Instant>([](Node* n) { n->setVisible(false); });
 }
 std::unique_ptr<Action> removeSelf() {
     return std::make_unique<Instant>([](Node* n) { n->removeFromParent(); });

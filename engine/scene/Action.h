@@ -59,14 +59,10 @@ std::unique_ptr<Action> moveTo(float duration, Vec2 to);
 std::unique_ptr<Action> moveBy(float duration, Vec2 delta);
 std::unique_ptr<Action> scaleTo(float duration, float scale);
 std::unique_ptr<Action> scaleTo(float duration, float sx, float sy);
-std::unique_ptr<Action> scaleBy(float duration, float factor);
 std::unique_ptr<Action> fadeIn(float duration);
 std::unique_ptr<Action> fadeOut(float duration);
-std::unique_ptr<Action> fadeTo(float duration, std::uint8_t opacity);
 std::unique_ptr<Action> delay(float duration);
 std::unique_ptr<Action> call(std::function<void()> fn);
-std::unique_ptr<Action> show();
-std::unique_ptr<Action> hide();
 // Removes the node from its parent (it dies after the frame's dispatch unless held).
 std::unique_ptr<Action> removeSelf();
 std::unique_ptr<Action> sequence(std::vector<std::unique_ptr<Action>> actions);

@@ -287,10 +287,6 @@ std::string encode(std::u32string_view text) {
     return out;
 }
 
-std::size_t length(std::string_view text) {
-    return decode(text).size();
-}
-
 std::string prefix(std::string_view text, std::size_t n) {
     auto codes = decode(text);
     if (codes.size() > n) codes.resize(n);

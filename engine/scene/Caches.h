@@ -142,7 +142,6 @@ namespace utf8 {
 // The code points of the text; a broken sequence counts as one replacement character.
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view text);
-std::size_t length(std::string_view text);
 // The first n characters.
 std::string prefix(std::string_view text, std::size_t n);
 }  // namespace utf8

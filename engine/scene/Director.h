@@ -46,7 +46,6 @@ class Director {
     // The window's drawable size in pixels; the host calls it at start and whenever the window resizes.
     void setWindowPixels(Size pixels);
     Size windowPixels() const { return window_; }
-    Size designSize() const { return design_; }
     // The visible area in design units (wider than the design under FixedHeight on wide windows).
     Size visibleSize() const;
     // Window pixels per design unit.

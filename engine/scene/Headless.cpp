@@ -131,12 +131,6 @@ std::vector<HeadlessRenderer::Drawn> HeadlessRenderer::find(const std::string& w
     return out;
 }
 
-bool HeadlessRenderer::drewText(const std::string& text) const {
-    for (const auto& d : last_)
-        if (d.what.rfind("text:", 0) == 0 && d.what.find(text, 5) != std::string::npos) return true;
-    return false;
-}
-
 void HeadlessPlatform::poll() {
     auto due = std::move(queue_);
     queue_.clear();

@@ -55,7 +55,6 @@ class HeadlessRenderer : public Renderer {
     const std::vector<Drawn>& lastFrame() const { return last_; }
     // The drawn items whose `what` is exactly this, or begins "text:" and holds it.
     std::vector<Drawn> find(const std::string& what) const;
-    bool drewText(const std::string& text) const;
     int rasterized() const { return rasterized_; }
     int loads() const { return loads_; }
     int texturesHeld() const { return static_cast<int>(textures_.size()); }

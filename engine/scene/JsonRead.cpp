@@ -26,12 +26,6 @@ std::optional<Json::Value> parse(const std::string& text, std::string* why) {
     return root;
 }
 
-std::optional<Json::Value> readFile(const std::string& path) {
-    auto data = files::read(files::resourcePath(path));
-    if (!data) return std::nullopt;
-    return parse(*data);
-}
-
 std::optional<Json::Value> readResource(const std::string& path, const char* what) {
     auto data = files::read(files::resourcePath(path));
     if (!data) {

@@ -10,8 +10,6 @@ namespace vorlan::json {
 // Careful readers of outside documents: they answer nothing, a default or null where a value is missing
 // or of another type, and never throw.
 
-// Parses a file under the resource root; nothing when it is missing or not JSON.
-std::optional<Json::Value> readFile(const std::string& path);
 // Reads a resource document: a missing file is logged once as a missing resource, a damaged one as an error
 // naming the file and `what` it should be. Nothing in either case.
 std::optional<Json::Value> readResource(const std::string& path, const char* what);

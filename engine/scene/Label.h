@@ -35,7 +35,6 @@ class Label : public Node {
     void setBox(Size box);
     void setAlignment(HAlign h, VAlign v = VAlign::Top);
     void enableShadow(Color3B color = colors::kBlack, Vec2 offset = {2, -2});
-    void disableShadow() { shadow_ = false; }
     // The lines after wrapping.
     const std::vector<std::string>& lines() const { return lineTexts_; }
 

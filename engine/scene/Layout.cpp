@@ -29,77 +29,94 @@ bool isNumbers(const Json::Value& v, unsigned n) {
     return json::numbers(v, n).has_value();
 }
 
+bool isString(const Json::Value& v) {
+    return v.isString();
+}
+bool isBool(const Json::Value& v) {
+    return v.isBool();
+}
+bool isNumber(const Json::Value& v) {
+    return v.isNumeric();
+}
+bool isInteger(const Json::Value& v) {
+    return v.isInt();
+}
+bool isPair(const Json::Value& v) {
+    return isNumbers(v, 2);
+}
+
+// What each key of a layout node must hold.
+struct Rule {
+    const char* key;
+    const char* expect;
+    bool (*ok)(const Json::Value&);
+};
+const Rule kRules[] = {
+    {"name", "a string", isString},
+    {"position", "[x, y]", isPair},
+    {"anchor", "[x, y]", isPair},
+    {"size", "[width, height]", isPair},
+    {"box", "[width, height]", isPair},
+    {"scale", "a number or [x, y]", [](const Json::Value& v) { return v.isNumeric() || isNumbers(v, 2); }},
+    {"rotation", "a number", isNumber},
+    {"visible", "true or false", isBool},
+    {"opacity", "0..255",
+     [](const Json::Value& v) { return v.isNumeric() && v.asDouble() >= 0 && v.asDouble() <= 255; }},
+    {"color", "[r, g, b] or [r, g, b, a]",
+     [](const Json::Value& v) {
+         if (!(isNumbers(v, 3) || isNumbers(v, 4))) return false;
+         for (const auto& c : v)
+             if (c.asDouble() < 0 || c.asDouble() > 255) return false;
+         return true;
+     }},
+    {"z", "an integer", isInteger},
+    {"tag", "an integer", isInteger},
+    {"file", "a string", isString},
+    {"frame", "a string", isString},
+    {"text", "a string", isString},
+    {"font", "a string", isString},
+    {"fontSize", "a number", [](const Json::Value& v) { return v.isNumeric() && v.asDouble() > 0; }},
+    {"hAlign", "left, center or right",
+     [](const Json::Value& v) {
+         return v.isString() && std::set<std::string>{"left", "center", "right"}.count(v.asString());
+     }},
+    {"vAlign", "top, center or bottom",
+     [](const Json::Value& v) {
+         return v.isString() && std::set<std::string>{"top", "center", "bottom"}.count(v.asString());
+     }},
+    {"shadow", "true or false", isBool},
+    {"insets", "[left, right, top, bottom]", [](const Json::Value& v) { return isNumbers(v, 4); }},
+    {"normal", "a string", isString},
+    {"selected", "a string", isString},
+    {"disabled", "a string", isString},
+    {"frames", "true or false", isBool},
+    {"flipX", "true or false", isBool},
+    {"flipY", "true or false", isBool},
+    {"greyscale", "true or false", isBool},
+    {"handler", "a string", isString},
+    {"target", "a string", isString},
+    {"enabled", "true or false", isBool},
+    {"percentage", "a number", isNumber},
+    {"midpoint", "[x, y]", isPair},
+    {"rate", "[x, y]", isPair},
+    {"background", "a string", isString},
+    {"placeholder", "a string", isString},
+    {"maxLength", "an integer", [](const Json::Value& v) { return v.isInt() && v.asInt() >= 0; }},
+    {"children", "an array", [](const Json::Value& v) { return v.isArray(); }},
+    {"class", "a string", isString},
+};
+
 // Checks one node of a layout and its children; answers what is wrong, or nothing.
 std::string check(const Json::Value& node, const std::string& where) {
     if (!node.isObject()) return where + " is not an object";
     const Json::Value* type = json::member(node, "type", Json::stringValue);
     if (!type) return where + " has no \"type\"";
     if (!kTypes.count(type->asString())) return where + " has the unknown type \"" + type->asString() + "\"";
-    struct Rule {
-        const char* key;
-        const char* expect;
-        bool (*ok)(const Json::Value&);
-    };
-    static const Rule rules[] = {
-        {"name", "a string", [](const Json::Value& v) { return v.isString(); }},
-        {"position", "[x, y]", [](const Json::Value& v) { return isNumbers(v, 2); }},
-        {"anchor", "[x, y]", [](const Json::Value& v) { return isNumbers(v, 2); }},
-        {"size", "[width, height]", [](const Json::Value& v) { return isNumbers(v, 2); }},
-        {"box", "[width, height]", [](const Json::Value& v) { return isNumbers(v, 2); }},
-        {"scale", "a number or [x, y]",
-         [](const Json::Value& v) { return v.isNumeric() || isNumbers(v, 2); }},
-        {"rotation", "a number", [](const Json::Value& v) { return v.isNumeric(); }},
-        {"visible", "true or false", [](const Json::Value& v) { return v.isBool(); }},
-        {"opacity", "0..255",
-         [](const Json::Value& v) { return v.isNumeric() && v.asDouble() >= 0 && v.asDouble() <= 255; }},
-        {"color", "[r, g, b] or [r, g, b, a]",
-         [](const Json::Value& v) {
-             if (!(isNumbers(v, 3) || isNumbers(v, 4))) return false;
-             for (const auto& c : v)
-                 if (c.asDouble() < 0 || c.asDouble() > 255) return false;
-             return true;
-         }},
-        {"z", "an integer", [](const Json::Value& v) { return v.isInt(); }},
-        {"tag", "an integer", [](const Json::Value& v) { return v.isInt(); }},
-        {"file", "a string", [](const Json::Value& v) { return v.isString(); }},
-        {"frame", "a string", [](const Json::Value& v) { return v.isString(); }},
-        {"text", "a string", [](const Json::Value& v) { return v.isString(); }},
-        {"font", "a string", [](const Json::Value& v) { return v.isString(); }},
-        {"fontSize", "a number", [](const Json::Value& v) { return v.isNumeric() && v.asDouble() > 0; }},
-        {"hAlign", "left, center or right",
-         [](const Json::Value& v) {
-             return v.isString() && std::set<std::string>{"left", "center", "right"}.count(v.asString());
-         }},
-        {"vAlign", "top, center or bottom",
-         [](const Json::Value& v) {
-             return v.isString() && std::set<std::string>{"top", "center", "bottom"}.count(v.asString());
-         }},
-        {"shadow", "true or false", [](const Json::Value& v) { return v.isBool(); }},
-        {"insets", "[left, right, top, bottom]", [](const Json::Value& v) { return isNumbers(v, 4); }},
-        {"normal", "a string", [](const Json::Value& v) { return v.isString(); }},
-        {"selected", "a string", [](const Json::Value& v) { return v.isString(); }},
-        {"disabled", "a string", [](const Json::Value& v) { return v.isString(); }},
-        {"frames", "true or false", [](const Json::Value& v) { return v.isBool(); }},
-        {"flipX", "true or false", [](const Json::Value& v) { return v.isBool(); }},
-        {"flipY", "true or false", [](const Json::Value& v) { return v.isBool(); }},
-        {"greyscale", "true or false", [](const Json::Value& v) { return v.isBool(); }},
-        {"handler", "a string", [](const Json::Value& v) { return v.isString(); }},
-        {"target", "a string", [](const Json::Value& v) { return v.isString(); }},
-        {"enabled", "true or false", [](const Json::Value& v) { return v.isBool(); }},
-        {"percentage", "a number", [](const Json::Value& v) { return v.isNumeric(); }},
-        {"midpoint", "[x, y]", [](const Json::Value& v) { return isNumbers(v, 2); }},
-        {"rate", "[x, y]", [](const Json::Value& v) { return isNumbers(v, 2); }},
-        {"background", "a string", [](const Json::Value& v) { return v.isString(); }},
-        {"placeholder", "a string", [](const Json::Value& v) { return v.isString(); }},
-        {"maxLength", "an integer", [](const Json::Value& v) { return v.isInt() && v.asInt() >= 0; }},
-        {"children", "an array", [](const Json::Value& v) { return v.isArray(); }},
-        {"class", "a string", [](const Json::Value& v) { return v.isString(); }},
-    };
     std::string label = where + " (" + type->asString() + ")";
     for (const auto& key : node.getMemberNames()) {
         if (key == "type") continue;
         const Rule* rule = nullptr;
-        for (const auto& r : rules)
+        for (const auto& r : kRules)
             if (key == r.key) rule = &r;
         if (!rule) return label + " has the unknown key \"" + key + "\"";
         if (!rule->ok(node[key])) return label + ": \"" + key + "\" must be " + rule->expect;

@@ -18,7 +18,6 @@ class MenuItem : public Node {
     static Ptr<MenuItem> create(const std::string& normal, const std::string& selected = {},
                                 const std::string& disabled = {}, Handler handler = {}, bool frames = false);
     void setHandler(Handler handler) { handler_ = std::move(handler); }
-    bool hasHandler() const { return static_cast<bool>(handler_); }
     bool enabled() const { return enabled_; }
     void setEnabled(bool e);
     bool selected() const { return selected_; }

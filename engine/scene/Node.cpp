@@ -213,16 +213,10 @@ void Node::scheduleOnce(std::function<void()> fn, float delay, std::string key) 
 void Node::nextFrame(std::function<void()> fn) {
     Director::shared().scheduler().addNextFrame(this, std::move(fn));
 }
-void Node::unscheduleAll() {
-    Director::shared().scheduler().removeAll(this);
-}
 
 Action* Node::runAction(std::unique_ptr<Action> action) {
     if (!action) return nullptr;
     return Director::shared().actions().add(this, std::move(action));
-}
-void Node::stopAction(Action* action) {
-    Director::shared().actions().remove(action);
 }
 void Node::stopAllActions() {
     Director::shared().actions().removeAll(this);

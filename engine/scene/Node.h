@@ -105,7 +105,6 @@ class Node {
     void setScale(float s) { scaleX_ = scaleY_ = s; }
     void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
     void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
     float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
     // The content rectangle in the parent's coordinates (an upright box around it when turned).
@@ -153,11 +152,9 @@ class Node {
     void scheduleOnce(std::function<void()> fn, float delay, std::string key = {});
     // Calls fn once at the start of the next frame.
     void nextFrame(std::function<void()> fn);
-    void unscheduleAll();
 
     // --- Actions ---
     Action* runAction(std::unique_ptr<Action> action);
-    void stopAction(Action* action);
     void stopAllActions();
     int runningActions() const;
 

@@ -82,14 +82,6 @@ Action* ActionRunner::add(Node* target, std::unique_ptr<Action> action) {
     return shared.get();
 }
 
-void ActionRunner::remove(Action* action) {
-    std::erase_if(actions_, [action](const auto& a) {
-        if (a.get() != action) return false;
-        a->stop();
-        return true;
-    });
-}
-
 void ActionRunner::removeAll(Node* target) {
     std::erase_if(actions_, [target](const auto& a) {
         if (a->target() != target) return false;

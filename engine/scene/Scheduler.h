@@ -38,7 +38,6 @@ class Scheduler {
 class ActionRunner {
   public:
     Action* add(Node* target, std::unique_ptr<Action> action);
-    void remove(Action* action);
     void removeAll(Node* target);
     int countFor(const Node* target) const;
     void tick(float dt);

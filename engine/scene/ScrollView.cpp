@@ -41,11 +41,6 @@ Ptr<ScrollView> ScrollView::create(Size viewSize) {
     return makeNode<ScrollView>(viewSize);
 }
 
-void ScrollView::setViewSize(Size s) {
-    setContentSize(s);
-    setContentOffset(contentOffset());
-}
-
 void ScrollView::setContainerSize(Size s) {
     container_->setContentSize(s);
     setContentOffset(contentOffset());

@@ -21,7 +21,6 @@ class ScrollView : public Node {
     explicit ScrollView(Size viewSize);
     static Ptr<ScrollView> create(Size viewSize);
     Node* container() const { return container_; }
-    void setViewSize(Size s);
     Size viewSize() const { return contentSize(); }
     void setDirection(ScrollDirection d) { direction_ = d; }
     ScrollDirection direction() const { return direction_; }

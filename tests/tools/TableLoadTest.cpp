@@ -192,3 +192,32 @@ TEST_F(CampaignTables, TheCampaignHasTheShapeTheGameExpects) {
     for (const auto& p : checkCampaignShape(tables)) found.push_back(p.table + " " + p.key + ": " + p.what);
     EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
 }
+
+// A campaign that lacks a table, has a short one or holds a table of the wrong type is refused by
+// name, never by a crash.
+TEST_F(CampaignTables, AMisshapenCampaignIsNamedTableByTable) {
+    TableSet good;
+    for (const auto& file : GameData::tablefiles()) good[file.substr(5)] = *GameData::getIns()->table(file);
+    ASSERT_TRUE(readJsonFrompath("Data/Data_NpcBattle", good["Data/Data_NpcBattle"], false));
+    auto problems = [](const TableSet& tables) {
+        std::vector<std::string> found;
+        for (const auto& p : checkCampaignShape(tables))
+            found.push_back(p.table + " " + p.key + ": " + p.what);
+        return found;
+    };
+
+    TableSet tables = good;
+    tables.erase("Data_Pet");
+    Json::Value shortRow(Json::arrayValue);
+    for (int i = 0; i < 7; ++i) shortRow.append(i);
+    tables["Dt_zhuanzhibiao"]["vaule"] = shortRow;
+    const auto found = problems(tables);
+    EXPECT_EQ(found, (std::vector<std::string>{"Data_Pet (table): is missing from the campaign",
+                                               "Dt_zhuanzhibiao vaule: has 7 elements, not 8"}));
+
+    tables = good;
+    tables["Dt_zhuanzhibiao"] = Json::Value(5);
+    const auto damaged = problems(tables);
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_NE(damaged[0].find("a table has an unexpected shape"), std::string::npos) << damaged[0];
+}

@@ -20,7 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace vorlan::content {
-namespace {
 
 std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -28,6 +27,8 @@ std::string slurp(const fs::path& p) {
     s << in.rdbuf();
     return s.str();
 }
+
+namespace {
 
 std::vector<fs::path> filesBelow(const fs::path& dir, const std::string& extension) {
     std::vector<fs::path> found;
@@ -381,40 +382,51 @@ void Build::bitmapFonts() {
 // his tracker head "icon/npcHead/npcHead_HEAD.png", and the town's effects under "animation/other/".
 void Build::townWalkers() {
     // A campaign without townsfolk (or without their table) has no town to walk.
-    if (!std::filesystem::exists(source_ / "tables" / "Data_Npc.json") ||
-        !std::filesystem::exists(source_ / "figures" / "npcs.json"))
+    if (!fs::exists(source_ / "tables" / "Data_Npc.json") || !fs::exists(source_ / "figures" / "npcs.json"))
         return;
-    namespace fsn = std::filesystem;
-    auto copyAnimation = [this](const fsn::path& atlas, const fsn::path& frames, const fsn::path& base,
-                                const std::string& framesSuffix) {
-        Json::Value doc;
-        if (!fsn::exists(atlas) || !fsn::exists(frames) || !parseJsonText(slurp(atlas), doc)) {
-            fail(atlas, "no animation to copy for " + base.string());
-            return;
-        }
-        const std::string picture = doc["picture"].asString();
-        if (!stale(base.string() + ".atlas", {atlas, frames})) return;
-        write(base.string() + ".atlas", slurp(atlas));
-        write(base.parent_path() / picture, slurp(atlas.parent_path() / picture));
-        write(base.string() + framesSuffix, slurp(frames));
-    };
-    const fsn::path battle = out_ / "battleXML";
-    Json::Value heroes;
-    if (parseJsonText(slurp(source_ / "figures" / "heroes.json"), heroes) && heroes.isObject()) {
-        for (const auto& name : heroes.getMemberNames()) {
-            if (name == "comment") continue;
-            const fsn::path town = out_ / "animation" / "player" / ("town_" + name);
-            copyAnimation(battle / (name + "_walk.atlas"), battle / (name + "_walk_.json"),
-                          town.string() + "_run", "_.json");
-            copyAnimation(battle / (name + "_stand.atlas"), battle / (name + "_stand_.json"),
-                          town.string() + "_stand", "_.json");
-        }
+    leaderWalkers();
+    if (!townsfolk()) return;
+    statusBarHeads();
+    townEffects();
+}
+
+void Build::copyAnimation(const fs::path& atlas, const fs::path& frames, const fs::path& base,
+                          const std::string& framesSuffix) {
+    Json::Value doc;
+    if (!fs::exists(atlas) || !fs::exists(frames) || !parseJsonText(slurp(atlas), doc)) {
+        fail(atlas, "no animation to copy for " + base.string());
+        return;
     }
+    const std::string picture = doc["picture"].asString();
+    if (!stale(base.string() + ".atlas", {atlas, frames})) return;
+    write(base.string() + ".atlas", slurp(atlas));
+    write(base.parent_path() / picture, slurp(atlas.parent_path() / picture));
+    write(base.string() + framesSuffix, slurp(frames));
+}
+
+void Build::leaderWalkers() {
+    const fs::path battle = out_ / "battleXML";
+    Json::Value heroes;
+    if (!parseJsonText(slurp(source_ / "figures" / "heroes.json"), heroes) || !heroes.isObject()) return;
+    for (const auto& name : heroes.getMemberNames()) {
+        if (name == "comment") continue;
+        const fs::path town = out_ / "animation" / "player" / ("town_" + name);
+        copyAnimation(battle / (name + "_walk.atlas"), battle / (name + "_walk_.json"),
+                      town.string() + "_run", "_.json");
+        copyAnimation(battle / (name + "_stand.atlas"), battle / (name + "_stand_.json"),
+                      town.string() + "_stand", "_.json");
+    }
+}
+
+bool Build::townsfolk() {
+    const fs::path battle = out_ / "battleXML";
     Json::Value npcs, table;
-    const fsn::path npcTable = source_ / "tables" / "Data_Npc.json";
+    const fs::path npcTable = source_ / "tables" / "Data_Npc.json";
     if (!parseJsonText(slurp(source_ / "figures" / "npcs.json"), npcs) ||
-        !parseJsonText(slurp(npcTable), table))
-        return fail(npcTable, "not JSON");
+        !parseJsonText(slurp(npcTable), table)) {
+        fail(npcTable, "not JSON");
+        return false;
+    }
     for (const auto& town : table.getMemberNames()) {
         if (!table[town].isArray()) continue;
         for (const auto& npc : table[town]) {
@@ -430,29 +442,35 @@ void Build::townWalkers() {
             }
             copyAnimation(battle / (figure + "_stand.atlas"), battle / (figure + "_stand_.json"),
                           out_ / "animation" / "npc" / ("npc_" + std::to_string(type) + "_stand"), ".json");
-            const fsn::path portrait = out_ / "icon" / "portrait" / (figure + ".png");
-            const fsn::path headIcon =
+            const fs::path portrait = out_ / "icon" / "portrait" / (figure + ".png");
+            const fs::path headIcon =
                 out_ / "icon" / "npcHead" / ("npcHead_" + std::to_string(head) + ".png");
             if (stale(headIcon, {portrait})) write(headIcon, slurp(portrait));
         }
     }
-    // The status bar's leader portraits "Town/head/head_N.png" (N by leader; 0 for anyone else).
+    return true;
+}
+
+void Build::statusBarHeads() {
     const std::pair<int, const char*> heads[] = {{4, "S11001"}, {1, "S11002"}, {2, "S11003"}, {6, "S11004"},
                                                  {3, "S11005"}, {5, "S11006"}, {0, "S12001"}};
     for (const auto& [number, figure] : heads) {
-        const fsn::path portrait = out_ / "icon" / "portrait" / (std::string(figure) + ".png");
-        const fsn::path head = out_ / "Town" / "head" / ("head_" + std::to_string(number) + ".png");
-        if (!fsn::exists(portrait))
+        const fs::path portrait = out_ / "icon" / "portrait" / (std::string(figure) + ".png");
+        const fs::path head = out_ / "Town" / "head" / ("head_" + std::to_string(number) + ".png");
+        if (!fs::exists(portrait))
             fail(source_ / "figures" / "heroes.json", std::string(figure) + ": no portrait");
         else if (stale(head, {portrait}))
             write(head, slurp(portrait));
     }
+}
+
+void Build::townEffects() {
     const std::pair<const char*, const char*> effects[] = {{"click", "hit_magic"},
                                                            {"entry", "hit_magic"},
                                                            {"acceptTask", "hit_shot"},
                                                            {"finishTask", "hit_shot"}};
     for (const auto& [name, effect] : effects) {
-        const fsn::path from = out_ / "effectFinal" / effect;
+        const fs::path from = out_ / "effectFinal" / effect;
         copyAnimation(from.string() + ".atlas", from.string() + "_.json", out_ / "animation" / "other" / name,
                       ".json");
     }

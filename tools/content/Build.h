@@ -9,6 +9,9 @@
 
 namespace vorlan::content {
 
+// Reads a whole file as bytes; empty when it cannot be read.
+std::string slurp(const std::filesystem::path& p);
+
 // One run of the content build: where the sources are, where resources/ goes, and what went wrong.
 // Each step reads its own folder of content/ and writes only what is older than its sources.
 class Build {
@@ -43,6 +46,15 @@ class Build {
     void talkPortrait(const std::filesystem::path& file, const Puppet& puppet, const std::string& prefix,
                       int number);
     void townWalkers();
+    // The steps of the town: the leaders' walkers, the townsfolk and their tracker heads, the status
+    // bar's leader portraits ("Town/head/head_N.png", N by leader, 0 for anyone else) and the effects.
+    void leaderWalkers();
+    bool townsfolk();  // false when the townsfolk tables are not JSON: the town stops there
+    void statusBarHeads();
+    void townEffects();
+    // Copies a built animation (atlas, picture and frames) to `base` unless it is already current.
+    void copyAnimation(const std::filesystem::path& atlas, const std::filesystem::path& frames,
+                       const std::filesystem::path& base, const std::string& framesSuffix);
     void layouts();
     void bitmapFonts();
     std::map<std::string, Image> drawPictures();

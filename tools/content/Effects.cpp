@@ -15,13 +15,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string num(double v) {
     std::ostringstream s;
     s.precision(4);
@@ -213,7 +206,7 @@ void buildEffects(Build& build) {
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return;
     for (const auto& entry : fs::directory_iterator(root)) {
-        const fs::path file = entry.path();
+        const fs::path& file = entry.path();
         if (file.extension() != ".json") continue;
         const fs::path stamp = build.out() / "effectFinal" / ("." + file.stem().string());
         if (!Build::stale(stamp, {file})) continue;

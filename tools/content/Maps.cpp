@@ -11,13 +11,6 @@ namespace fs = std::filesystem;
 namespace vorlan::content {
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Renames every frame name that starts with `from` so that it starts with `to`.
 std::string renamed(const std::string& name, const std::string& from, const std::string& to) {
     return name.rfind(from, 0) == 0 ? to + name.substr(from.size()) : to + name;

@@ -23,13 +23,6 @@ constexpr float kHipShare = 0.6f;
 constexpr const char* kShadowSvg =
     "<ellipse cx='0' cy='0' rx='50' ry='50' fill='#0e2a47' fill-opacity='0.35'/>";
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string num(double v) {
     std::ostringstream s;
     s << std::round(v * 100) / 100;

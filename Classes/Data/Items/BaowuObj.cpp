@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Data/Items/GoldLevels.h"
 #include "Classes/Data/Items/ItemJson.h"
 #include "Classes/Data/Records/Saturate.h"
 #include "engine/base/Random.h"
@@ -143,18 +144,9 @@ int BaowuObj::getvaule(PROPERTY p) const {
     return saturate::toInt(sum);
 }
 
-bool BaowuObj::canraise() const {
-    const GameData* gd = GameData::getIns();
-    return gd->getRmbMoney() >= kLevelPrice && lv < gd->getmainlv() / kLeaderLevelDivisor;
-}
-
 bool BaowuObj::upgrage(bool all) {
-    if (!canraise()) return false;
-    do {
-        setLv(lv + 1);
-        GameData::getIns()->addrmbmoney(-kLevelPrice);
-    } while (all && canraise());
-    return true;
+    const auto belowCap = [this] { return lv < GameData::getIns()->getmainlv() / kLeaderLevelDivisor; };
+    return buyGoldLevels(all, kLevelPrice, belowCap, [this] { setLv(lv + 1); });
 }
 
 void BaowuObj::xilian(bool max) {

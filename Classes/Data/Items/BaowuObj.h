@@ -83,6 +83,5 @@ class BaowuObj {
     std::vector<baowuqianneng> provec;
 
   private:
-    bool canraise() const;
     int lv = 0;
 };

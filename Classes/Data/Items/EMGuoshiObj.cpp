@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Data/Items/GoldLevels.h"
 #include "Classes/Data/Items/ItemJson.h"
 #include "Classes/Data/Records/Saturate.h"
 
@@ -59,14 +60,8 @@ int EMGuoshiObj::getvaule(PROPERTY p) const {
 }
 
 bool EMGuoshiObj::qianghua(bool all) {
-    GameData* gd = GameData::getIns();
-    auto allowed = [&] { return gd->getRmbMoney() >= kLevelPrice && lv < kMaxLevel; };
-    if (!allowed()) return false;
-    do {
-        setLv(lv + 1);
-        gd->addrmbmoney(-kLevelPrice);
-    } while (all && allowed());
-    return true;
+    return buyGoldLevels(
+        all, kLevelPrice, [this] { return lv < kMaxLevel; }, [this] { setLv(lv + 1); });
 }
 
 std::string EMGuoshiObj::getname() const {

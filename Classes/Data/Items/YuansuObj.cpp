@@ -1,6 +1,7 @@
 #include "Classes/Data/Items/YuansuObj.h"
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Data/Items/GoldLevels.h"
 #include "Classes/Data/Items/ItemJson.h"
 #include "Classes/Data/Records/Saturate.h"
 
@@ -39,17 +40,9 @@ int YuansuObj::getvaule(PROPERTY p) const {
     return base ? base->getvaule(p, lv) : 0;
 }
 
-bool YuansuObj::canraise() const {
-    return GameData::getIns()->getRmbMoney() >= kLevelPrice && lv < kMaxLevel;
-}
-
 bool YuansuObj::upgrage(bool all) {
-    if (!canraise()) return false;
-    do {
-        setLv(lv + 1);
-        GameData::getIns()->addrmbmoney(-kLevelPrice);
-    } while (all && canraise());
-    return true;
+    return buyGoldLevels(
+        all, kLevelPrice, [this] { return lv < kMaxLevel; }, [this] { setLv(lv + 1); });
 }
 
 int YuansuObj::gettype() const {

@@ -51,6 +51,5 @@ class YuansuObj {
     YuansuBase* base = nullptr;
 
   private:
-    bool canraise() const;
     int lv = 0;
 };

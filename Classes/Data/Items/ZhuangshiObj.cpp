@@ -7,6 +7,7 @@
 
 #include "Classes/Common/CommonHelper.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Data/Items/GoldLevels.h"
 #include "Classes/Data/Items/ItemJson.h"
 #include "Classes/Data/Pets/ProPairs.h"
 #include "Classes/Data/Records/Saturate.h"
@@ -107,14 +108,9 @@ int ZhuangshiObj::getvaule(PROPERTY p) const {
 bool ZhuangshiObj::upgrage(bool all) {
     const int position = getpos();
     if (position < 1 || position > kZhuangshiPositions) return false;
-    GameData* gd = GameData::getIns();
-    auto allowed = [&] { return gd->getRmbMoney() >= kZhuangshiLevelPrice && getLv() < kZhuangshiMaxLevel; };
-    if (!allowed()) return false;
-    do {
-        setSlotLevel(getLv() + 1);
-        gd->addrmbmoney(-kZhuangshiLevelPrice);
-    } while (all && allowed());
-    return true;
+    return buyGoldLevels(
+        all, kZhuangshiLevelPrice, [this] { return getLv() < kZhuangshiMaxLevel; },
+        [this] { setSlotLevel(getLv() + 1); });
 }
 
 void ZhuangshiObj::xilian(bool max) {

@@ -79,6 +79,14 @@ void moveBetween(std::vector<std::unique_ptr<T>>& from, std::vector<std::unique_
     if (auto owned = store::popOwned(from, obj)) to.push_back(std::move(owned));
 }
 
+// A new item of the id, built from its definition.
+template <class T>
+std::unique_ptr<T> created(int id) {
+    auto item = std::make_unique<T>();
+    item->init(id);
+    return item;
+}
+
 }  // namespace
 
 ItemKind GameData::itemkind(int id) {
@@ -92,25 +100,13 @@ ItemKind GameData::itemkind(int id) {
 void GameData::gainitem(int id, int count) {
     switch (itemkind(id)) {
         case ItemKind::Equip:
-            for (int i = 0; i < count; ++i) {
-                auto e = std::make_unique<EquipObj>();
-                e->init(id);
-                pushequip(std::move(e));
-            }
+            for (int i = 0; i < count; ++i) pushequip(created<EquipObj>(id));
             break;
         case ItemKind::Gem:
-            for (int i = 0; i < count; ++i) {
-                auto g = std::make_unique<GemObj>();
-                g->init(id);
-                pushgem(std::move(g));
-            }
+            for (int i = 0; i < count; ++i) pushgem(created<GemObj>(id));
             break;
         case ItemKind::Guoshi:
-            for (int i = 0; i < count; ++i) {
-                auto f = std::make_unique<EMGuoshiObj>();
-                f->init(id);
-                pusheemgs(std::move(f));
-            }
+            for (int i = 0; i < count; ++i) pusheemgs(created<EMGuoshiObj>(id));
             break;
         case ItemKind::UseItem:
             pushuseitem(id, count);
@@ -118,54 +114,47 @@ void GameData::gainitem(int id, int count) {
         case ItemKind::Haogan:
             pushhaoganitem(id, count);
             break;
-        case ItemKind::Shizhuang: {
-            auto c = std::make_unique<ShizhuangObj>();
-            c->init(id);
-            pushshizhuang(std::move(c));
+        case ItemKind::Shizhuang:
+            pushshizhuang(created<ShizhuangObj>(id));
             break;
-        }
-        case ItemKind::Baowu: {
-            auto b = std::make_unique<BaowuObj>();
-            b->init(id);
-            baowuvec.push_back(std::move(b));
+        case ItemKind::Baowu:
+            pushbaowu(created<BaowuObj>(id));
             break;
-        }
-        case ItemKind::Yuansu: {
-            auto y = std::make_unique<YuansuObj>();
-            y->init(id);
-            yuansuvec.push_back(std::move(y));
+        case ItemKind::Yuansu:
+            pushyuansu(created<YuansuObj>(id));
             break;
-        }
-        case ItemKind::Zuoqi: {
-            for (const auto& m : zuoqivec) {
-                if (m->getId() == id) {
-                    vorlan::tips::show("已经拥有该坐骑了，相同坐骑不可叠加", vorlan::colors::kGreen);
-                    return;
-                }
-            }
-            auto m = std::make_unique<ZuoqiObj>();
-            m->init(id);
-            zuoqivec.push_back(std::move(m));
+        case ItemKind::Zuoqi:
+            gainmount(id);
             break;
-        }
-        case ItemKind::Zhuangshi: {
-            for (const auto& o : zhuangshivec) {
-                if (o->getId() == id) {
-                    std::string text = "获得%s，但是该装饰已经获取";
-                    replace(text, "%s", o->getName());
-                    vorlan::tips::show(text, vorlan::colors::kGreen);
-                    return;
-                }
-            }
-            auto o = std::make_unique<ZhuangshiObj>();
-            o->init(id);
-            zhuangshivec.push_back(std::move(o));
-            for (const auto& suit : zssuitvec) suit->refresh();
+        case ItemKind::Zhuangshi:
+            gainornament(id);
             break;
-        }
         case ItemKind::None:
             break;
     }
+}
+
+void GameData::gainmount(int id) {
+    for (const auto& m : zuoqivec) {
+        if (m->getId() == id) {
+            vorlan::tips::show("已经拥有该坐骑了，相同坐骑不可叠加", vorlan::colors::kGreen);
+            return;
+        }
+    }
+    zuoqivec.push_back(created<ZuoqiObj>(id));
+}
+
+void GameData::gainornament(int id) {
+    for (const auto& o : zhuangshivec) {
+        if (o->getId() == id) {
+            std::string text = "获得%s，但是该装饰已经获取";
+            replace(text, "%s", o->getName());
+            vorlan::tips::show(text, vorlan::colors::kGreen);
+            return;
+        }
+    }
+    zhuangshivec.push_back(created<ZhuangshiObj>(id));
+    for (const auto& suit : zssuitvec) suit->refresh();
 }
 
 std::string GameData::getitemname(int id) {
