@@ -2,6 +2,8 @@
 // tasks taken and handed in at the townsmen, the heroes they give invited from the tavern and placed in
 // the formation, the story armies fought on the copy maps — until the second town is reached; then a
 // tower floor is won and auto-battle runs until the gold is out. A restart finds all of it in the save.
+// Beside it, the whole campaign to its last task, with every town's doors and services opened on the way,
+// the upgrades a player meets used once, a nightmare copy fought for an advancement and a restart halfway.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,25 +11,50 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "Classes/Battle/BattleCtrl.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Data/Heroes/ActorObj.h"
+#include "Classes/Data/Heroes/DataSoul.h"
+#include "Classes/Data/Heroes/DataStar.h"
 #include "Classes/Data/Heroes/MainActorObj.h"
+#include "Classes/Data/Items/DT_Item.h"
+#include "Classes/Data/Items/ZuoqiObj.h"
+#include "Classes/Data/Pets/PetObj.h"
 #include "Classes/Data/Records/DT_task.h"
 #include "Classes/Data/Records/DT_zhenxing.h"
 #include "Classes/UI/Battle/UIBattleMain.h"
 #include "Classes/UI/Battle/UIBeforeFight.h"
 #include "Classes/UI/Battle/UICopy.h"
+#include "Classes/UI/Battle/UICopyHero.h"
 #include "Classes/UI/Battle/UIJianyu.h"
 #include "Classes/UI/Battle/UIbuzhen.h"
 #include "Classes/UI/Heroes/UIActorCangku.h"
+#include "Classes/UI/Heroes/UIGift.h"
 #include "Classes/UI/Heroes/UIHeroState.h"
+#include "Classes/UI/Heroes/UIHuitan.h"
+#include "Classes/UI/Heroes/UIJinjie.h"
+#include "Classes/UI/Heroes/UIJinjiesure.h"
+#include "Classes/UI/Heroes/UISeaSoul.h"
+#include "Classes/UI/Heroes/UIStar.h"
+#include "Classes/UI/Heroes/UIlipinwu.h"
 #include "Classes/UI/Items/UIBag.h"
+#include "Classes/UI/Items/UIBaowuxilian.h"
+#include "Classes/UI/Items/UIShop.h"
+#include "Classes/UI/Items/UIZuoqi.h"
+#include "Classes/UI/Items/UIqianghua.h"
+#include "Classes/UI/Items/UIqianghuaCell.h"
+#include "Classes/UI/Items/UIxiangqian.h"
+#include "Classes/UI/Items/UIxilian.h"
+#include "Classes/UI/Pets/PetNode.h"
+#include "Classes/UI/Pets/UIPet.h"
 #include "Classes/UI/Shell/MainScene.h"
 #include "Classes/UI/Shell/UICreate.h"
+#include "Classes/UI/Shell/UISet.h"
 #include "Classes/UI/Town/NpcSprite.h"
+#include "Classes/UI/Town/Townchose.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Widgets/EquipDetil.h"
 #include "Classes/UI/Widgets/IconHero.h"
@@ -44,7 +71,14 @@ namespace {
 
 constexpr int kSecondTown = 2;
 constexpr int kMostSteps = 80;
-constexpr int kTavernKeeper = 104;  // the first town's tavern
+constexpr int kTavernKeeper = 104;                   // the first town's tavern
+constexpr int kShopkeeper = 105, kRefiner = 106;     // the first town's shop and refiner
+constexpr int kGiftKeeper = 204, kSeaPriest = 205;   // the second town's gift house and sea soul
+constexpr int kMentor = 304;                         // the third town's advancement
+constexpr float kColumnLow = 30, kColumnHigh = 510;  // a drag along the town's menu column stays on it
+constexpr int kFirstTown = 1;
+constexpr int kLastTown = 3;
+constexpr int kMostCampaignSteps = 200;
 
 class StoryRoad : public UiTest {
   protected:
@@ -153,7 +187,11 @@ class StoryRoad : public UiTest {
         if (HasFatalFailure()) return;
         outfit();
     }
+    // The tavern stands in the first town: from a later town the world map takes the crew there and back.
     void invite(int tavernKeeper) {
+        const int here = town() ? town()->town() : kFirstTown;
+        if (here != kFirstTown) goToTown(kFirstTown);
+        if (HasFatalFailure()) return;
         walkTo(tavernKeeper);
         ASSERT_TRUE(player.tap("酒馆"));
         auto* tavern = panel<UIActorCangku>();
@@ -166,6 +204,7 @@ class StoryRoad : public UiTest {
             ASSERT_TRUE(player.tap("mi_yaoqing"));
         }
         ASSERT_TRUE(player.tap("mi_close"));
+        if (here != kFirstTown) goToTown(here);
     }
     void arrangeFormation() {
         ASSERT_TRUE(player.tap("zhenxing_item.png"));
@@ -297,31 +336,37 @@ class StoryRoad : public UiTest {
         ASSERT_EQ(main->currentType(), LT_TOWN);
     }
 
-    std::filesystem::path saves;
-    MainScene* main = nullptr;
-    GameData* data = nullptr;
-};
-
-TEST_F(StoryRoad, TheFirstChapterLeadsToTheSecondTownThenTheTowerAndAutoBattle) {
-    leaveTitle();
-    ASSERT_EQ(main->currentType(), LT_CREATE);
-    auto* create = dynamic_cast<UICreate*>(main->currentPage());
-    player.tapAt(Player::middle(*create->namebox()));
-    simulate::type("潮生");
-    Director::shared().keyReturn();
-    ASSERT_TRUE(player.tap("启航"));
-    talkThrough();
-    ASSERT_EQ(main->currentType(), LT_TOWN);
-    // The first town page of the day offers the daily reward.
-    if (player.shows("每日奖励")) {
-        ASSERT_TRUE(player.tap("mi_sure"));
+    // From the title: a new game with a name typed in, the opening talk, the daily reward.
+    void startNewGame() {
+        leaveTitle();
+        ASSERT_EQ(main->currentType(), LT_CREATE);
+        auto* create = dynamic_cast<UICreate*>(main->currentPage());
+        player.tapAt(Player::middle(*create->namebox()));
+        simulate::type("潮生");
+        Director::shared().keyReturn();
+        ASSERT_TRUE(player.tap("启航"));
+        talkThrough();
+        ASSERT_EQ(main->currentType(), LT_TOWN);
+        takeDailyReward();
     }
-
-    // The first chapter, task by task, until the road leads to the second town.
-    for (int step = 0; step < kMostSteps && data->zhangjiejindu < kSecondTown; ++step) {
+    // The first town page of the day offers the daily reward.
+    void takeDailyReward() {
+        if (player.shows("每日奖励")) {
+            ASSERT_TRUE(player.tap("mi_sure"));
+        }
+    }
+    // One step of the story: a task taken, its army fought, or the task handed in; after a hand-in the
+    // crew gets ready for the next.
+    void storyStep() {
         DT_task* task = data->task.get();
         ASSERT_NE(task, nullptr);
-        const int before = data->task->taskid;
+        const int before = task->taskid;
+        // A new chapter's town: the tracker sails there first.
+        if (town() && town()->town() != data->zhangjiejindu) {
+            followTracker();
+            ASSERT_NE(town(), nullptr);
+            ASSERT_EQ(town()->town(), data->zhangjiejindu);
+        }
         switch (task->taskstate) {
             case DT_task::kStateCanAccept:
                 followTracker();
@@ -338,8 +383,337 @@ TEST_F(StoryRoad, TheFirstChapterLeadsToTheSecondTownThenTheTowerAndAutoBattle) 
                 FAIL() << "task " << task->taskid << " in state " << task->taskstate;
         }
         if (HasFatalFailure()) return;
-        // A task handed in: the crew gets ready for the next.
         if (data->task->taskid != before) readyTheCrew(kTavernKeeper);
+    }
+
+    // A door of the town's menu column; the column scrolls until the door is in view.
+    void tapDoor(const char* icon) {
+        ASSERT_NE(town(), nullptr);
+        for (int i = 0; i < 6; ++i) {
+            // A door scrolled far out of view has no cell: the column is dragged up to find it.
+            Node* door = player.visible(icon) ? player.named(icon) : nullptr;
+            const float y = door ? Player::middle(*door).y : 0;
+            if (door && y > 40 && y < 500) break;
+            const bool up = door ? y <= 40 : i % 2 == 0;
+            const float x = static_cast<float>(MainScene::offwidth) + 970;
+            simulate::drag({x, up ? kColumnLow : kColumnHigh}, {x, up ? kColumnHigh : kColumnLow});
+            player.frames(2);
+        }
+        ASSERT_TRUE(player.tap(icon));
+        player.frames(2);
+    }
+    // The world map's list of towns reached.
+    void goToTown(int number) {
+        tapDoor("world_item.png");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(player.tap(Townchose::townname(number))) << ::testing::PrintToString(player.texts());
+        player.frames(2);
+        ASSERT_NE(town(), nullptr);
+        ASSERT_EQ(town()->town(), number);
+    }
+    // The top panel's close button; it is gone afterwards.
+    template <class T>
+    void closePanel(const char* button = "mi_close") {
+        ASSERT_NE(panel<T>(), nullptr);
+        ASSERT_TRUE(player.tap(button));
+        player.frames(2);
+        ASSERT_EQ(panel<T>(), nullptr);
+    }
+    // A door of the column opens its panel, whose close button shuts it.
+    template <class T>
+    void openDoor(const char* icon) {
+        tapDoor(icon);
+        if (HasFatalFailure()) return;
+        closePanel<T>();
+    }
+    // A townsman's service link opens its panel.
+    template <class T>
+    void openService(int npcId, const char* link, const char* button = "mi_close") {
+        walkTo(npcId);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(player.tap(link)) << ::testing::PrintToString(player.texts());
+        player.frames(2);
+        closePanel<T>(button);
+    }
+
+    // A page that replaces the town (the pet island, the tower) and its way back.
+    void openPage(const char* opener, LAYERTYPE page, bool fromColumn) {
+        if (fromColumn) {
+            tapDoor(opener);
+        } else {
+            ASSERT_TRUE(player.tap(opener));
+        }
+        if (HasFatalFailure()) return;
+        player.frames(2);
+        ASSERT_EQ(main->currentType(), page) << opener;
+        ASSERT_TRUE(player.tap("mi_back"));
+        player.frames(2);
+        ASSERT_EQ(main->currentType(), LT_TOWN);
+    }
+    // Every door of the first town: the menu column, the forge and tower buttons, the townsmen's services.
+    void visitTheFirstTown() {
+        openDoor<UIHeroState>("friend_item.png");
+        openDoor<UIbuzhen>("zhenxing_item.png");
+        openDoor<UIxiangqian>("setgem_item.png");
+        openPage("pet_item.png", LT_PET, true);
+        openDoor<UIGift>("gift_item.png");
+        openDoor<UIStar>("xing_pan.png");
+        openDoor<UIBag>("bag_item.png");
+        openDoor<UIZuoqi>("zudui_normal.png");
+        openDoor<Townchose>("world_item.png");
+        openDoor<UISet>("set_item.png");
+        if (HasFatalFailure()) return;
+        tapMenu("mi_qianghua");
+        closePanel<UIqianghua>();
+        openPage("mi_jianyu", LT_JIANYU, false);
+        openService<UIActorCangku>(kTavernKeeper, "酒馆");
+        openService<UIHuitan>(kTavernKeeper, "会谈");
+        openService<UIShop>(kShopkeeper, "商店");
+        openService<UIxilian>(kRefiner, "洗炼");
+        openService<UIBaowuxilian>(kRefiner, "宝物洗练");
+    }
+    void tapMenu(const char* name) {
+        ASSERT_TRUE(player.tap(name));
+        player.frames(2);
+    }
+    // The services of the later towns: the gift house and the sea soul in the second, advancement in the
+    // third.
+    void visitTheLaterTown(int number) {
+        if (number == kSecondTown) {
+            openService<UIlipinwu>(kGiftKeeper, "礼品屋");
+            openService<UISeaSoul>(kSeaPriest, "海魂", "mi_back");
+            raiseTheSeaSoul();
+            giveGifts();
+            raiseTheStarChart();
+            hatchEggs();
+            trainAPet();
+            changeTheLeadersClass();
+        } else if (number == kLastTown) {
+            openService<UIJinjie>(kMentor, "进阶");
+            rideTheMount();
+        }
+    }
+    // Strengthening: every piece the leader wears rises a level at the forge.
+    void strengthen() {
+        tapMenu("mi_qianghua");
+        auto* forge = panel<UIqianghua>();
+        ASSERT_NE(forge, nullptr);
+        // A press rebuilds the list: its rows are looked up again each time.
+        auto rows = [forge] {
+            std::vector<Node*> out;
+            for (const auto& child : forge->listNode()->children())
+                if (dynamic_cast<QianghuaCell*>(child.get())) out.push_back(child.get());
+            return out;
+        };
+        const std::size_t count = rows().size();
+        ASSERT_GT(count, 0u);
+        const int money = data->getMoney();
+        for (std::size_t i = 0; i < count && i < rows().size(); ++i) {
+            player.tapAt(Player::middle(*rows()[i]));
+            ASSERT_TRUE(player.tap("lb_qh"));
+        }
+        EXPECT_LT(data->getMoney(), money);
+        closePanel<UIqianghua>();
+    }
+
+    // A confirmation box, when the game asks for one.
+    void confirm() {
+        if (player.shows("取消")) {
+            ASSERT_TRUE(player.tap("确定")) << ::testing::PrintToString(player.texts());
+        }
+    }
+    // The star chart: stones bought with jingzhu, then a level.
+    void raiseTheStarChart() {
+        tapDoor("xing_pan.png");
+        ASSERT_NE(panel<UIStar>(), nullptr);
+        const int level = data->star->getLv();
+        ASSERT_TRUE(player.tap("晶铢购买"));
+        confirm();
+        ASSERT_TRUE(player.tap("mi_shengji"));
+        confirm();
+        EXPECT_GT(data->star->getLv(), level) << data->getMoney() << " jingzhu, " << data->getRmbMoney()
+                                              << " gold; " << ::testing::PrintToString(player.texts());
+        closePanel<UIStar>();
+    }
+    // Favour: every gift in the bag goes to the leader at once.
+    void giveGifts() {
+        tapDoor("gift_item.png");
+        ASSERT_NE(panel<UIGift>(), nullptr);
+        const int favour = data->mainactor->gethaoganExp(), level = data->mainactor->gethaoganlv();
+        ASSERT_TRUE(player.tap("一键赠送"));
+        ASSERT_TRUE(player.tap("全部赠送"));
+        player.frames(2);
+        EXPECT_TRUE(data->mainactor->gethaoganExp() > favour || data->mainactor->gethaoganlv() > level);
+        closePanel<UIGift>();
+    }
+    // The sea soul: a step paid in yueli.
+    void raiseTheSeaSoul() {
+        walkTo(kSeaPriest);
+        ASSERT_TRUE(player.tap("海魂"));
+        player.frames(2);
+        ASSERT_NE(panel<UISeaSoul>(), nullptr);
+        const int level = data->seasoul->getLv();
+        ASSERT_TRUE(player.tap("mi_shengji"));
+        EXPECT_GT(data->seasoul->getLv(), level);
+        closePanel<UISeaSoul>("mi_back");
+    }
+
+    // The bag: every egg the story gave is used, and hatches a pet.
+    void hatchEggs() {
+        tapDoor("bag_item.png");
+        auto* bag = panel<UIBag>();
+        ASSERT_NE(bag, nullptr);
+        const std::size_t pets = data->petvec.size();
+        for (int used = 0; used < 10; ++used) {
+            IconItem* egg = nullptr;
+            for (TableViewCell* cell : bag->grid()->visibleCells())
+                for (int i = 0; i < 4 && !egg; ++i)
+                    if (auto* icon = cell->childByTag<IconItem>(UIBag::kIconTag + i))
+                        if (auto* item = shownAs<UseItem>(icon->item()); item && item->getpet != 0)
+                            egg = icon;
+            if (!egg) break;
+            player.tapAt(egg->toWorld({0, 0}));
+            ASSERT_TRUE(player.tap("使用"));
+        }
+        EXPECT_GT(data->petvec.size(), pets);
+        closePanel<UIBag>();
+    }
+    // The pet island: the first pet's training, a rush paid in yueli.
+    void trainAPet() {
+        tapDoor("pet_item.png");
+        player.frames(2);
+        auto* island = dynamic_cast<UIPet*>(main->currentPage());
+        ASSERT_NE(island, nullptr);
+        PetNode* figure = nullptr;
+        for (const auto& child : island->sp_back->children())
+            if (auto* node = dynamic_cast<PetNode*>(child.get())) figure = node;
+        ASSERT_NE(figure, nullptr);
+        PetObj* pet = figure->pet;
+        const int level = pet->getLv();
+        for (const auto& child : figure->children())
+            if (auto* label = dynamic_cast<Label*>(child.get()); label && label != figure->lb_eq) {
+                player.tapAt(label->toWorld({4, 4}));
+                break;
+            }
+        ASSERT_TRUE(player.tap("mi_tufei"));
+        confirm();
+        EXPECT_GT(pet->getLv(), level)
+            << data->getYueli() << " yueli, leader level " << data->mainactor->getLv();
+        if (player.visible("mi_close")) {
+            ASSERT_TRUE(player.tap("mi_close"));
+        }
+        ASSERT_TRUE(player.tap("mi_back"));
+        player.frames(2);
+        ASSERT_EQ(main->currentType(), LT_TOWN);
+    }
+
+    // The class change: the leader's class tab, its requirements, then the change itself.
+    void changeTheLeadersClass() {
+        tapDoor("friend_item.png");
+        auto* screen = panel<UIHeroState>();
+        ASSERT_NE(screen, nullptr);
+        const int changes = data->mainactor->getZhuanshen();
+        tapInside(screen, "mi_zhuanshen");
+        tapInside(screen, "mi_xuqiu");
+        tapInside(screen, "mi_zhuanzhi");
+        confirm();
+        EXPECT_EQ(data->mainactor->getZhuanshen(), changes + 1);
+        if (player.visible("mi_back")) tapInside(screen, "mi_back");
+        closePanel<UIHeroState>();
+    }
+    // The first visible icon below the node that shows an item of this kind.
+    template <class Item>
+    static IconItem* iconShowing(Node* root) {
+        if (!root || !root->visibleOnStage()) return nullptr;
+        if (auto* icon = dynamic_cast<IconItem*>(root); icon && shownAs<Item>(icon->item())) return icon;
+        for (const auto& child : root->children())
+            if (IconItem* found = iconShowing<Item>(child.get())) return found;
+        return nullptr;
+    }
+    // The mount the story gave: chosen in the stable and ridden.
+    void rideTheMount() {
+        tapDoor("zudui_normal.png");
+        auto* stable = panel<UIZuoqi>();
+        ASSERT_NE(stable, nullptr);
+        IconItem* mount = iconShowing<ZuoqiObj>(stable);
+        ASSERT_NE(mount, nullptr);
+        player.tapAt(mount->toWorld({0, 0}));
+        ASSERT_TRUE(player.tap("mi_qicheng"));
+        EXPECT_NE(data->eqzuoqi, nullptr);
+        closePanel<UIZuoqi>();
+    }
+    // Taps the named button inside one node.
+    void tapInside(Node* root, const char* name) {
+        ASSERT_NE(root, nullptr);
+        Node* button = simulate::findByName(root, name);
+        ASSERT_NE(button, nullptr) << name;
+        player.tapAt(Player::middle(*button));
+        player.frames(2);
+    }
+    // Advancement: blue souls bought from the mentor, the first story hero's nightmare copy fought through
+    // by touches, then the hero advanced.
+    void advanceTheFirstStoryHero() {
+        walkTo(kMentor);
+        ASSERT_TRUE(player.tap("10W晶铢买1000蓝魂"));
+        confirm();
+        EXPECT_GE(data->getLanhun(), 1000);
+        // The talk stays open after a purchase; its advancement link is the next touch.
+        ASSERT_TRUE(player.tap("进阶"));
+        player.frames(2);
+        auto* screen = panel<UIJinjie>();
+        ASSERT_NE(screen, nullptr);
+        auto cell = [screen]() -> Node* {
+            TableViewCell* row = screen->storyList()->table()->cellAtIndex(0);
+            return row && !row->children().empty() ? row->children()[0].get() : nullptr;
+        };
+        tapInside(cell(), "mi_fuben");
+        if (HasFatalFailure()) return;
+        auto* map = panel<UICopyHero>();
+        ASSERT_NE(map, nullptr);
+        const int copy = map->copyId();
+        for (int fights = 0; fights < 8 && !data->tongguanmy(copy); ++fights) {
+            talkThrough();
+            AniSprite* next = nullptr;
+            for (AniSprite* figure : map->figures())
+                if (!next && figure->visibleOnStage() && figure->gettouming() == 1.0f) next = figure;
+            ASSERT_NE(next, nullptr);
+            player.tapAt(next->toWorld({0, 40}));
+            ASSERT_TRUE(player.tap("开始战斗"));
+            watchToTheEnd();
+            ASSERT_TRUE(player.tap("确定"));
+            player.frames(2);
+        }
+        ASSERT_TRUE(data->tongguanmy(copy)) << "nightmare copy " << copy << " not cleared";
+        player.wait(3);
+        talkThrough();
+        ASSERT_TRUE(player.tap("mi_leave"));
+        confirm();
+        player.frames(2);
+        talkThrough();
+        ASSERT_EQ(panel<UICopyHero>(), nullptr);
+        const std::size_t advanced = data->jinjievec.size();
+        tapInside(cell(), "mi_jinjie");
+        if (HasFatalFailure()) return;
+        auto* sure = panel<UIJinjiesure>();
+        ASSERT_NE(sure, nullptr);
+        tapInside(sure, "mi_jinjie");
+        EXPECT_EQ(data->jinjievec.size(), advanced + 1) << ::testing::PrintToString(player.texts());
+        tapInside(sure, "mi_close");
+        closePanel<UIJinjie>();
+    }
+
+    std::filesystem::path saves;
+    MainScene* main = nullptr;
+    GameData* data = nullptr;
+};
+
+TEST_F(StoryRoad, TheFirstChapterLeadsToTheSecondTownThenTheTowerAndAutoBattle) {
+    startNewGame();
+    if (HasFatalFailure()) return;
+
+    // The first chapter, task by task, until the road leads to the second town.
+    for (int step = 0; step < kMostSteps && data->zhangjiejindu < kSecondTown; ++step) {
+        storyStep();
         if (HasFatalFailure()) return;
     }
     ASSERT_EQ(data->zhangjiejindu, kSecondTown);
@@ -378,6 +752,52 @@ TEST_F(StoryRoad, TheFirstChapterLeadsToTheSecondTownThenTheTowerAndAutoBattle) 
     EXPECT_EQ(data->task->taskid, task);
     EXPECT_EQ(data->actorvec.size(), crew);
     EXPECT_EQ(data->getMoney(), money);
+}
+
+// The whole campaign by touches alone: every task to the last, the screens behind every door and
+// service on the way, and a restart in the middle that the road goes on from.
+TEST_F(StoryRoad, TheWholeCampaignIsPlayedToItsLastTask) {
+    startNewGame();
+    if (HasFatalFailure()) return;
+    bool restarted = false;
+    std::set<int> visited;
+    const int firstTask = data->task->taskid;
+    for (int step = 0; step < kMostCampaignSteps && data->task->taskstate != DT_task::kStateEnded; ++step) {
+        storyStep();
+        if (HasFatalFailure()) return;
+        // Each town's doors once, the first time the crew stands in it after a task.
+        // The first town waits for the first task's gear.
+        UITown* here = town();
+        if (here && !visited.contains(here->town()) && data->task->taskid != firstTask) {
+            const int number = here->town();
+            visited.insert(number);
+            if (number == kFirstTown) {
+                visitTheFirstTown();
+                if (HasFatalFailure()) return;
+                strengthen();
+            } else {
+                visitTheLaterTown(number);
+            }
+            if (HasFatalFailure()) return;
+        }
+        if (!restarted && data->zhangjiejindu == kSecondTown) {
+            // Halfway: the game is closed and opened again; the road goes on from the save.
+            const int task = data->task->taskid, state = data->task->taskstate;
+            launch();
+            leaveTitle();
+            ASSERT_EQ(main->currentType(), LT_TOWN);
+            takeDailyReward();
+            EXPECT_EQ(data->task->taskid, task);
+            EXPECT_EQ(data->task->taskstate, state);
+            restarted = true;
+        }
+    }
+    EXPECT_TRUE(restarted);
+    EXPECT_EQ(visited, (std::set<int>{kFirstTown, kSecondTown, kLastTown}));
+    ASSERT_EQ(data->task->taskstate, DT_task::kStateEnded) << "stopped at task " << data->task->taskid;
+    EXPECT_EQ(data->zhangjiejindu, kLastTown);
+    EXPECT_TRUE(player.shows("后续剧情待开放"));
+    advanceTheFirstStoryHero();
 }
 
 }  // namespace
