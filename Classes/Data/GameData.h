@@ -354,6 +354,19 @@ class GameData {
     static int capped(long long v, int cap);
     void storeHeroBarValue(int& slot, int v, int cap);
 
+    // The steps of an accepted save record, in the order the load takes them: the plain values and
+    // lists, the leader's skills, the formations, the talk draws (huitan), the fruits a hero could not keep
+    // (back to the bag), and the task and sea soul once the leader is in place.
+    void takeplainvalues(const Json::Value& record);
+    void takeleaderskills(const Json::Value& record);
+    void takeformations(const Json::Value& record);
+    void taketalkdraws(const Json::Value& record);
+    void returnunkeptfruits();
+    void takeprogress(const Json::Value& record);
+    // A mount or an ornament is owned once: a second one only shows a tip.
+    void gainmount(int id);
+    void gainornament(int id);
+
     int zsqianglv_[kOrnamentPositions] = {};
     int yueli_ = 0, shengwang_ = 0, money_ = 0, rmb_ = 0, baoshiexp_ = 0, xinpanexp_ = 0;
     int shayu_ = 0, lantiaoyu_ = 0, denglong_ = 0, shuangexp_ = 0, shuangjingzhu_ = 0, zihun_ = 0,

@@ -459,6 +459,58 @@ bool GameData::load(bool backup) {
     return false;
 }
 
+void GameData::takeplainvalues(const Json::Value& record) {
+    for (const auto& k : kPlainKeys) this->*k.member = intAt(record, k.key);
+    const Json::Value& playerName = member(record, "name");
+    name = playerName.isString() ? playerName.asString() : std::string();
+    for (const auto& k : kStoredKeys) (this->*k.set)(intAt(record, k.key));
+    for (const auto& k : kIntLists) {
+        if (k.member) this->*k.member = intsAt(record, k.key);
+    }
+}
+
+void GameData::takeleaderskills(const Json::Value& record) {
+    skillvec.clear();
+    ptsvec.clear();
+    for (int id : intsAt(record, "skillvec")) pushbishaskill(id);
+    for (int id : intsAt(record, "ptsvec")) pushnormalskill(id);
+}
+
+void GameData::takeformations(const Json::Value& record) {
+    const Json::Value& formations = member(record, "zxvec");
+    for (Json::ArrayIndex i = 0; formations.isArray() && i < formations.size() && i < zxvec.size(); ++i) {
+        zxvec[i]->setsave(formations[i]);
+    }
+    if (currentzhenxing < 0 || currentzhenxing >= static_cast<int>(zxvec.size())) currentzhenxing = 0;
+}
+
+void GameData::taketalkdraws(const Json::Value& record) {
+    huitanvec.clear();
+    const std::vector<int> huitanIds = intsAt(record, "huitankey");
+    const std::vector<int> huitanTaken = intsAt(record, "huitanvaule");
+    for (std::size_t i = 0; i < huitanIds.size(); ++i) {
+        huitanvec.emplace_back(huitanIds[i], intOrZero(huitanTaken, i));
+    }
+}
+
+void GameData::returnunkeptfruits() {
+    for (auto* heroes : {&actorvec, &actorcangkuvec}) {
+        for (auto& hero : *heroes) {
+            for (auto& fruit : hero->takereturnedfruits()) guoshivec.push_back(std::move(fruit));
+        }
+    }
+}
+
+void GameData::takeprogress(const Json::Value& record) {
+    task = std::make_unique<DT_task>();
+    task->setdata(intAt(record, "taskid"));
+    task->taskstate = intAt(record, "taskstate");
+    if (task->taskstate == DT_task::kStateEnded) task->donext();
+    // The sea soul teaches the leader its milestone skills, so it is rebuilt once the leader is in place.
+    seasoul = std::make_unique<DataSoul>();
+    seasoul->init(intAt(record, "seasoul"));
+}
+
 bool GameData::fromsaverecord(const Json::Value& record) {
     if (const std::string why = refusal(record); !why.empty()) {
         vorlan::log::warning("save record refused: " + why);
@@ -477,17 +529,8 @@ bool GameData::fromsaverecord(const Json::Value& record) {
     }
 
     // From here on the record is accepted and the state is replaced.
-    for (const auto& k : kPlainKeys) this->*k.member = intAt(record, k.key);
-    const Json::Value& playerName = member(record, "name");
-    name = playerName.isString() ? playerName.asString() : std::string();
-    for (const auto& k : kStoredKeys) (this->*k.set)(intAt(record, k.key));
-    for (const auto& k : kIntLists) {
-        if (k.member) this->*k.member = intsAt(record, k.key);
-    }
-    skillvec.clear();
-    ptsvec.clear();
-    for (int id : intsAt(record, "skillvec")) pushbishaskill(id);
-    for (int id : intsAt(record, "ptsvec")) pushnormalskill(id);
+    takeplainvalues(record);
+    takeleaderskills(record);
 
     actorvec = std::move(s.actors);
     mainactor = s.leader;
@@ -495,11 +538,7 @@ bool GameData::fromsaverecord(const Json::Value& record) {
     actorcangkuvec = std::move(s.stored);
     equipvec = std::move(s.equips);
 
-    const Json::Value& formations = member(record, "zxvec");
-    for (Json::ArrayIndex i = 0; formations.isArray() && i < formations.size() && i < zxvec.size(); ++i) {
-        zxvec[i]->setsave(formations[i]);
-    }
-    if (currentzhenxing < 0 || currentzhenxing >= static_cast<int>(zxvec.size())) currentzhenxing = 0;
+    takeformations(record);
 
     petvec = std::move(s.pets);
     petcangkuvec = std::move(s.storedPets);
@@ -508,33 +547,15 @@ bool GameData::fromsaverecord(const Json::Value& record) {
     gemvec = std::move(s.gems);
     haoganvec = std::move(s.gifts);
     useitemvec = std::move(s.useItems);
-    huitanvec.clear();
-    const std::vector<int> huitanIds = intsAt(record, "huitankey");
-    const std::vector<int> huitanTaken = intsAt(record, "huitanvaule");
-    for (std::size_t i = 0; i < huitanIds.size(); ++i) {
-        huitanvec.emplace_back(huitanIds[i], intOrZero(huitanTaken, i));
-    }
+    taketalkdraws(record);
     shizhuangvec = std::move(s.costumes);
     zuoqivec = std::move(s.mounts);
     eqzuoqi = s.mountInUse;
     baowuvec = std::move(s.treasures);
     yuansuvec = std::move(s.elements);
     guoshivec = std::move(s.fruits);
-    // A player's fruit that a loaded hero could not keep in its slots goes back to the bag.
-    for (auto* heroes : {&actorvec, &actorcangkuvec}) {
-        for (auto& hero : *heroes) {
-            for (auto& fruit : hero->takereturnedfruits()) guoshivec.push_back(std::move(fruit));
-        }
-    }
-
-    auto nextTask = std::make_unique<DT_task>();
-    task = std::move(nextTask);
-    task->setdata(intAt(record, "taskid"));
-    task->taskstate = intAt(record, "taskstate");
-    if (task->taskstate == DT_task::kStateEnded) task->donext();
-    // The sea soul teaches the leader its milestone skills, so it is rebuilt once the leader is in place.
-    seasoul = std::make_unique<DataSoul>();
-    seasoul->init(intAt(record, "seasoul"));
+    returnunkeptfruits();
+    takeprogress(record);
     star = std::move(s.star);
 
     zhuangshivec = std::move(s.ornaments);
