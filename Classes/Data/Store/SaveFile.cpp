@@ -129,6 +129,48 @@ std::vector<int> intsAt(const Json::Value& record, const char* key) {
     return out;
 }
 
+// The length of the well-formed UTF-8 sequence at `at`, or 0 when the byte there starts none.
+std::size_t utf8Length(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    }
+    return length;
+}
+
+// The text without the bytes that are not UTF-8 (a damaged save's name would not survive a save else).
+std::string validUtf8(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8Length(text, at);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        out.append(text, at, length);
+        at += length;
+    }
+    return out;
+}
+
 // Why a record is refused, for the log; empty when it may be loaded.
 std::string refusal(const Json::Value& record) {
     if (!record.isObject()) return "not an object";
@@ -462,7 +504,9 @@ bool GameData::load(bool backup) {
 void GameData::takeplainvalues(const Json::Value& record) {
     for (const auto& k : kPlainKeys) this->*k.member = intAt(record, k.key);
     const Json::Value& playerName = member(record, "name");
-    name = playerName.isString() ? playerName.asString() : std::string();
+    name = playerName.isString() ? validUtf8(playerName.asString()) : std::string();
+    if (playerName.isString() && name != playerName.asString())
+        vorlan::log::warning("the saved name held bytes that are not text; they were dropped");
     for (const auto& k : kStoredKeys) (this->*k.set)(intAt(record, k.key));
     for (const auto& k : kIntLists) {
         if (k.member) this->*k.member = intsAt(record, k.key);
