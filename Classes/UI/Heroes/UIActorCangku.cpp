@@ -9,10 +9,13 @@
 #include "Classes/UI/Shell/MainScene.h"
 #include "Classes/UI/Widgets/IconHero.h"
 #include "Classes/UI/Widgets/IconItem.h"
+#include "Classes/UI/Widgets/Kit.h"
 
 using namespace vorlan;
 
 namespace {
+
+using kit::setText;
 
 constexpr const char* kLeaderStays = "主角不能离队";
 constexpr const char* kRosterFull = "最多上阵20人";
@@ -27,10 +30,6 @@ std::string number(const char* format, double v) {
 }
 std::string number(int v) {
     return std::to_string(v);
-}
-
-void setText(Label* label, const std::string& text) {
-    if (label) label->setText(text);
 }
 
 void tip(const std::string& text, Color3B color) {

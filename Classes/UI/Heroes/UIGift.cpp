@@ -23,6 +23,10 @@ using namespace vorlan;
 
 namespace {
 
+using kit::format;
+using kit::setShown;
+using kit::setText;
+
 constexpr Vec2 kPortraitPlace{45, 318};
 constexpr Vec2 kLikePlace{320, 70};
 constexpr Vec2 kDislikePlace{455, 70};
@@ -48,26 +52,11 @@ constexpr const char* kKindIcons[] = {"icon/item/tongshi.png", "icon/item/tongji
                                       "icon/item/tognshu.png", "icon/item/tongchu.png",
                                       "icon/item/tongyue.png"};
 
-template <class... Args>
-std::string format(const char* pattern, Args... args) {
-    char out[256];
-    std::snprintf(out, sizeof out, pattern, args...);
-    return out;
-}
-
 Label* addLabel(Node& node, const std::string& text, float size, Vec2 at) {
     auto label = Label::create(text, "Arial", size);
     label->setAnchor({0, 0});
     label->setPosition(at);
     return node.addChild(label);
-}
-
-void setText(Label* label, const std::string& text) {
-    if (label) label->setText(text);
-}
-
-void setShown(Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 // The favour-state entry of a favour level, or null past the table.

@@ -11,10 +11,13 @@
 #include "Classes/UI/Heroes/UIJinjiesure.h"
 #include "Classes/UI/Shell/MainScene.h"
 #include "Classes/UI/Widgets/AniSprite.h"
+#include "Classes/UI/Widgets/Kit.h"
 
 using namespace vorlan;
 
 namespace {
+
+using kit::setText;
 
 constexpr const char* kRefreshNote = "shuaxinjinjie";
 constexpr const char* kStoryArray = "juqing";
@@ -34,10 +37,6 @@ int arraySize(const Json::Value& rows) {
 
 void tip(const std::string& text, Color3B color) {
     if (MainScene* main = MainScene::getIns()) main->showtip(text, color);
-}
-
-void setText(Label* label, const std::string& text) {
-    if (label) label->setText(text);
 }
 
 // Reloads a table without moving its scroll position.

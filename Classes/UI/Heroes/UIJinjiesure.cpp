@@ -15,12 +15,10 @@ using namespace vorlan;
 
 namespace {
 
+using kit::setText;
+
 constexpr int kStatUnit = 100;
 constexpr double kRatioUnit = 10000.0;
-
-void setText(Label* label, const std::string& text) {
-    if (label) label->setText(text);
-}
 
 // The six grades of a record on six labels: attack ratios on the attack scale, defence ratios on the
 // defence scale.

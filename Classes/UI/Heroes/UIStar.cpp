@@ -13,6 +13,8 @@ using namespace vorlan;
 
 namespace {
 
+using kit::format;
+
 constexpr int kLevelsPerRank = 10;
 // The node table of a class chart: a horizontal row of node cells.
 constexpr Size kNodeTableSize{300, 150};
@@ -22,13 +24,6 @@ constexpr Vec2 kTwinklePlace{20, 25};
 // Bonus lines: two columns from (kLinesX, kLinesTop), kColumnStep apart, rows kRowStep apart.
 constexpr float kLinesX = 710, kColumnStep = 125, kLinesTop = 500, kRowStep = 30;
 constexpr float kLineSize = 18;
-
-template <class... Args>
-std::string format(const char* pattern, Args... args) {
-    char out[256];
-    std::snprintf(out, sizeof out, pattern, args...);
-    return out;
-}
 
 void tip(const std::string& text, Color3B colour) {
     if (MainScene* main = MainScene::getIns()) main->showtip(text, colour);

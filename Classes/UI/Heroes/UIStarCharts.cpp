@@ -8,10 +8,13 @@
 #include "Classes/UI/Heroes/UIStar.h"
 #include "Classes/UI/Shell/MainScene.h"
 #include "Classes/UI/Widgets/IconItem.h"
+#include "Classes/UI/Widgets/Kit.h"
 
 using namespace vorlan;
 
 namespace {
+
+using kit::format;
 
 // The conversion ratings in display order: attacks on the left, defences on the right.
 struct Rating {
@@ -34,13 +37,6 @@ constexpr float kNodeTextSize = 18;
 
 constexpr const char* kChartNames[] = {"破法者", "重骑士", "魔法师", "狂战士",
                                        "圣职者", "阿修罗", "魔导师", "天剑者"};
-
-template <class... Args>
-std::string format(const char* pattern, Args... args) {
-    char out[256];
-    std::snprintf(out, sizeof out, pattern, args...);
-    return out;
-}
 
 Label* centred(Node& node, const std::string& text, Vec2 at) {
     auto label = Label::create(text, "Arial", kNodeTextSize);

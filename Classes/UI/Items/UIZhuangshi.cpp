@@ -10,10 +10,14 @@
 #include "Classes/UI/Shell/MainScene.h"
 #include "Classes/UI/Widgets/EquipDetil.h"
 #include "Classes/UI/Widgets/IconItem.h"
+#include "Classes/UI/Widgets/Kit.h"
 
 using namespace vorlan;
 
 namespace {
+
+using kit::setShown;
+using kit::setText;
 
 constexpr Color3B kFullColour{220, 80, 20};
 constexpr Color3B kMagenta{255, 0, 255};
@@ -45,14 +49,6 @@ void addLabel(Node& node, const std::string& text, Color3B colour, Vec2 at, Vec2
     label->setAnchor(anchor);
     label->setPosition(at);
     node.addChild(label, z);
-}
-
-void setText(Label* label, const std::string& text) {
-    if (label) label->setText(text);
-}
-
-void setShown(Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 void tip(const std::string& text, Color3B colour) {

@@ -12,11 +12,14 @@
 #include "Classes/UI/Shell/MainScene.h"
 #include "Classes/UI/Widgets/AniSprite.h"
 #include "Classes/UI/Widgets/IconItem.h"
+#include "Classes/UI/Widgets/Kit.h"
 #include "engine/base/Notifications.h"
 
 using namespace vorlan;
 
 namespace {
+
+using kit::setText;
 
 constexpr Vec2 kInUseMark{-15, -30};
 constexpr float kInUseSize = 20;
@@ -47,10 +50,6 @@ void playStand(AniSprite& layer, int id, const char* frameSuffix) {
     Json::Value frames;
     readJsonFrompath(mountFile(id, frameSuffix), frames, false);
     layer.setdata(frames, true, false, true, 0);
-}
-
-void setText(Label* label, const std::string& text) {
-    if (label) label->setText(text);
 }
 
 }  // namespace

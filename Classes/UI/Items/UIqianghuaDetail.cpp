@@ -19,6 +19,10 @@ using namespace vorlan;
 
 namespace {
 
+using kit::format;
+using kit::setShown;
+using kit::setText;
+
 constexpr Color3B kYellow{255, 255, 0};
 constexpr Color3B kWhite{255, 255, 255};
 // Where the item's picture stands.
@@ -47,21 +51,6 @@ constexpr int kPriceGilding = EquipObj::kDujinPrice;
 constexpr int kPriceTreasure = BaowuObj::kLevelPrice;
 constexpr int kPriceCostume = UIqianghua::kCostumePrice;
 constexpr int kPriceLevel = YuansuObj::kLevelPrice;
-
-template <class... Args>
-std::string format(const char* pattern, Args... args) {
-    char out[256];
-    std::snprintf(out, sizeof out, pattern, args...);
-    return out;
-}
-
-void setText(Label* label, const std::string& text) {
-    if (label) label->setText(text);
-}
-
-void setShown(Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 Label* addLabel(Node& parent, const std::string& text, const char* font, int size, Color3B colour, Vec2 at,
                 Vec2 anchor) {

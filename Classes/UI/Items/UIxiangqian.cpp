@@ -12,23 +12,19 @@
 #include "Classes/UI/Shell/MainScene.h"
 #include "Classes/UI/Widgets/EquipDetil.h"
 #include "Classes/UI/Widgets/IconItem.h"
+#include "Classes/UI/Widgets/Kit.h"
 #include "Classes/UI/Widgets/UITopHero.h"
 
 using namespace vorlan;
 
 namespace {
 
+using kit::format;
+
 // The pieces stand in a row of seven, their gems below them.
 constexpr float kPieceX = 82, kPieceStepX = 100, kPieceY = 380, kGemY = 280;
 constexpr float kRowX = 50, kRowStepX = 100, kRowY = 45;
 constexpr float kDesignWidth = 1024, kDesignHeight = 660, kDimmerShift = 20;
-
-template <class... Args>
-std::string format(const char* pattern, Args... args) {
-    char out[256];
-    std::snprintf(out, sizeof out, pattern, args...);
-    return out;
-}
 
 void tip(const std::string& text, Color3B colour) {
     if (MainScene* main = MainScene::getIns()) main->showtip(text, colour);

@@ -17,6 +17,10 @@ using namespace vorlan;
 
 namespace {
 
+using kit::format;
+using kit::setShown;
+using kit::setText;
+
 constexpr Color3B kNameColour{232, 183, 66};
 constexpr Color3B kMagenta{255, 0, 255};
 constexpr int kNameSize = 24;
@@ -45,21 +49,6 @@ constexpr ModeTexts kModeTexts[] = {
     {"花费10000晶铢", "花费5金币", "金币洗炼", "晶铢洗炼"},
     {"花费200000晶铢", "花费100金币", "金币转移", "晶铢转移"},
 };
-
-template <class... Args>
-std::string format(const char* pattern, Args... args) {
-    char out[256];
-    std::snprintf(out, sizeof out, pattern, args...);
-    return out;
-}
-
-void setText(Label* label, const std::string& text) {
-    if (label) label->setText(text);
-}
-
-void setShown(Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 Label* addLabel(Node& node, const std::string& text, float size, Color3B colour, Vec2 at, Vec2 anchor) {
     auto label = Label::create(text, "Arial", size);

@@ -18,12 +18,10 @@ using namespace vorlan;
 
 namespace {
 
+using kit::setText;
+
 void tip(const std::string& text, Color3B colour) {
     if (MainScene* main = MainScene::getIns()) main->showtip(text, colour);
-}
-
-void setText(Label* label, const std::string& text) {
-    if (label) label->setText(text);
 }
 
 std::string formatted(const char* pattern, int n) {

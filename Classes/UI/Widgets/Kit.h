@@ -3,6 +3,7 @@
 // the pop-up that closes on the next touch, confirm-or-run for paid and destructive actions, the price
 // label and the list source that feeds a table view from two functions.
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -68,5 +69,21 @@ class ListSource : public vorlan::TableSource {
     Fill fill_;
     Touched touched_;
 };
+
+// A short text from a printf pattern (numbers and texts of the panels' labels).
+template <class... Args>
+std::string format(const char* pattern, Args... args) {
+    char out[256];
+    std::snprintf(out, sizeof out, pattern, args...);
+    return out;
+}
+// Writes a label that the layout may lack.
+inline void setText(vorlan::Label* label, const std::string& text) {
+    if (label) label->setText(text);
+}
+// Shows or hides a node that the layout may lack.
+inline void setShown(vorlan::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
 
 }  // namespace kit
