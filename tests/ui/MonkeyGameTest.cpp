@@ -27,7 +27,7 @@
 #include "Classes/UI/Widgets/AniSprite.h"
 #include "Classes/UI/Widgets/IconItem.h"
 #include "engine/base/Random.h"
-#include "tests/ui/Player.h"
+#include "tests/ui/TitleFixture.h"
 
 using namespace vorlan;
 using namespace vorlan::testing;
@@ -76,10 +76,10 @@ class Watchdog {
     std::thread thread_;
 };
 
-class MonkeyGame : public UiTest {
+class MonkeyGame : public TitleTest {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
+        TitleTest::SetUp();
         saves = std::filesystem::temp_directory_path() /
                 ("vorlan-monkey-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -101,29 +101,10 @@ class MonkeyGame : public UiTest {
         // A random run meets what a test of one screen does not: the faults are shown, not expected away.
         expectedFaults = log::faultCount();
         EXPECT_EQ(log::faultCount(), 0) << ::testing::PrintToString(faults);
-        UiTest::TearDown();
+        TitleTest::TearDown();
         std::filesystem::remove_all(saves);
     }
 
-    // Start-up as the program does it, then the title page.
-    void launch() {
-        GameData::resetForTests();
-        MainScene::fitscreen({1024, 660});
-        scene = MainScene::createScene();
-        Director::shared().runWithScene(scene);
-        main = MainScene::getIns();
-        main->changeLayer(LT_TITLE, 0, true);
-        player.frames(2);
-        data = GameData::getIns();
-    }
-    // The title page loads the tables on its thread: frames and real time pass until it is done.
-    void waitOutTheTitle() {
-        using namespace std::chrono_literals;
-        for (int i = 0; i < 3000 && main->currentType() == LT_TITLE; ++i) {
-            player.frames(1);
-            std::this_thread::sleep_for(2ms);
-        }
-    }
     // The new-game page asks for a name before anything else can happen.
     void nameTheLeader() {
         auto* create = dynamic_cast<UICreate*>(main->currentPage());
@@ -295,8 +276,6 @@ class MonkeyGame : public UiTest {
     }
 
     std::filesystem::path saves;
-    MainScene* main = nullptr;
-    GameData* data = nullptr;
     std::mt19937 dice;
     unsigned seed = 0;
     int taps = 0;

@@ -62,7 +62,7 @@
 #include "Classes/UI/Widgets/TalkNormal.h"
 #include "Classes/UI/Widgets/UITopHero.h"
 #include "engine/base/Random.h"
-#include "tests/ui/Player.h"
+#include "tests/ui/TitleFixture.h"
 
 using namespace vorlan;
 using namespace vorlan::testing;
@@ -80,10 +80,10 @@ constexpr int kFirstTown = 1;
 constexpr int kLastTown = 3;
 constexpr int kMostCampaignSteps = 200;
 
-class StoryRoad : public UiTest {
+class StoryRoad : public TitleTest {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
+        TitleTest::SetUp();
         saves = std::filesystem::temp_directory_path() / ("vorlan-road-" + std::to_string(::getpid()));
         std::filesystem::remove_all(saves);
         std::filesystem::create_directories(saves);
@@ -93,29 +93,14 @@ class StoryRoad : public UiTest {
         launch();
     }
     void TearDown() override {
-        UiTest::TearDown();
+        TitleTest::TearDown();
         std::filesystem::remove_all(saves);
     }
 
-    // Start-up as the program does it, then the title page.
-    void launch() {
-        GameData::resetForTests();
-        MainScene::fitscreen({1024, 660});
-        scene = MainScene::createScene();
-        Director::shared().runWithScene(scene);
-        main = MainScene::getIns();
-        main->changeLayer(LT_TITLE, 0, true);
-        player.frames(2);
-        data = GameData::getIns();
-    }
     // A touch on the title, then frames (and real time, for the loader thread) until the next page.
     void leaveTitle() {
         player.tapAt({512, 330});
-        using namespace std::chrono_literals;
-        for (int i = 0; i < 3000 && main->currentType() == LT_TITLE; ++i) {
-            player.frames(1);
-            std::this_thread::sleep_for(2ms);
-        }
+        waitOutTheTitle();
     }
 
     template <class T>
@@ -703,8 +688,6 @@ class StoryRoad : public UiTest {
     }
 
     std::filesystem::path saves;
-    MainScene* main = nullptr;
-    GameData* data = nullptr;
 };
 
 TEST_F(StoryRoad, TheFirstChapterLeadsToTheSecondTownThenTheTowerAndAutoBattle) {
