@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -27,9 +28,8 @@ bool parseSize(const std::string& text, vorlan::Size& out) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Reads the options, then hands the window to the desktop layer until the player closes it.
+int runGame(int argc, char** argv) {
     CLI::App app{"Vorlan: a pirate crew, six captains and the islands of the Vorlan sea."};
     LaunchOptions options;
     std::string size;
@@ -64,4 +64,16 @@ int main(int argc, char** argv) {
     vorlan::desktop::DesktopOptions window;
     window.windowSize = options.windowSize;
     return vorlan::desktop::run(window, &AppDelegate::applicationDidFinishLaunching);
+}
+
+}  // namespace
+
+// An error nothing inside could answer ends the program with its message rather than an abort.
+int main(int argc, char** argv) {
+    try {
+        return runGame(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vorlan: %s\n", error.what());
+        return 1;
+    }
 }

@@ -92,7 +92,7 @@ void UIchoseskill::fillRow(TableViewCell& cell, int row, bool bisha) {
     GameData* data = GameData::getIns();
     const std::vector<int>& skills = list(bisha);
     for (int i = 0; i < kPerRow; ++i) {
-        const std::size_t at = static_cast<std::size_t>(row * kPerRow + i);
+        const std::size_t at = static_cast<std::size_t>(row) * kPerRow + static_cast<std::size_t>(i);
         if (at >= skills.size()) break;
         const int id = skills[at];
         const DT_Skill* skill = data->getSkillbyIdx(id);

@@ -44,8 +44,9 @@ TableViewCell* PetSkillTable::cellAt(TableView& view, int row) {
     cell->removeAllChildren();
     const int n = static_cast<int>(skillids.size());
     for (int c = 0; c < columns && row * columns + c < n; ++c) {
-        DT_PetSkill* skill =
-            GameData::getIns()->getPetSkillbyIdx(skillids[static_cast<std::size_t>(row * columns + c)]);
+        DT_PetSkill* skill = GameData::getIns()->getPetSkillbyIdx(
+            skillids[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                     static_cast<std::size_t>(c)]);
         if (!skill) continue;
         const Vec2 at{c * kColumnWidth + kIconX, kIconY};
         petkit::addSkillIcon(*cell, *skill, at, [this, skill](Sprite& icon) {

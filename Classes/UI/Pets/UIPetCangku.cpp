@@ -173,7 +173,7 @@ TableViewCell* UIPetCangku::cellAt(TableView& table, int row) {
     cell->removeAllChildren();
     const auto& list = GameData::getIns()->petcangkuvec;
     for (int i = 0; i < kPerRow; ++i) {
-        const std::size_t at = static_cast<std::size_t>(row * kPerRow + i);
+        const std::size_t at = static_cast<std::size_t>(row) * kPerRow + static_cast<std::size_t>(i);
         if (at >= list.size()) break;
         PetObj* pet = list[at].get();
         Sprite* icon = cell->addChild(Sprite::create("icon/item/" + pet->geticon()));
