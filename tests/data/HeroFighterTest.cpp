@@ -457,6 +457,38 @@ TEST_F(HeroActor, LoadingRepairsSlotOneAndTheTalent) {
     EXPECT_EQ(high.getTianfu()->getLv(), 10);
 }
 
+// Levels beyond 1..180 and negative rebirth counts come only from damaged saves; read raw, a leader
+// at -2,000,000,000 levelled through two billion steps on its next experience, a leader at
+// 2,000,000,000 let strengthening walk as far, and a negative rebirth count overflowed the rebirth sum.
+TEST_F(HeroActor, DamagedLevelsAndRebirthsReadAsTheNearestEnd) {
+    struct Case {
+        const char* save;
+        int lv, rebirths;
+    };
+    const Case cases[] = {
+        {R"({"id": 2001, "lv": -2000000000, "zhuanshen": -2000000000})", 1, 0},
+        {R"({"id": 2001, "lv": 2000000000, "zhuanshen": 3})", ActorObj::kMaxLevel, 3},
+        {R"({"id": 2001, "lv": 0})", 1, 0},
+        {R"({"id": 2001, "lv": 64, "zhuanshen": 1})", 64, 1},
+    };
+    for (const Case& c : cases) {
+        MainActorObj leaderHero;
+        leaderHero.init(json(c.save));
+        EXPECT_EQ(leaderHero.getLv(), c.lv) << c.save;
+        EXPECT_EQ(leaderHero.getZhuanshen(), c.rebirths) << c.save;
+        ActorObj hero;
+        hero.init(json(c.save));
+        EXPECT_EQ(hero.getLv(), c.lv) << c.save;
+        EXPECT_EQ(hero.getZhuanshen(), c.rebirths) << c.save;
+    }
+    leader(11001, 100);
+    ActorObj* hero = rosterHero(2001, 1);
+    hero->init(json(R"({"id": 2001, "lv": 60, "zhuanshen": -2000000000})"));
+    hero->zhuanshen();  // threshold 50: the levels 50..59 are carried into the new life
+    EXPECT_EQ(hero->getZhuanshen(), 1);
+    EXPECT_GT(hero->getLv(), 1);
+}
+
 TEST_F(HeroActor, ConversionRatioGrades) {
     heroRecord(2004, R"({"phyFDmgRatio": 24500, "killFDmgRatio": 25000, "mgcFDmgRatio": 13000,
         "phyFEptRatio": 100000, "killFEptRatio": 3499, "mgcFEptRatio": 5000})");

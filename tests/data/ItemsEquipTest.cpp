@@ -347,6 +347,16 @@ TEST_F(ItemsEquip, DamagedSaveObjectsNeverThrow) {
     EquipObj piece;
     piece.init(parse(R"({"id": 11001, "prokey": [6, "x", 9], "provaule": [1]})"));
     EXPECT_EQ(piece.provec, (ProList{{6, 1}, {0, 0}, {9, 0}}));
+
+    // A negative level reads as 0: from there every step past the fee row's start would cost
+    // nothing, and strengthening everything walked up through two billion levels.
+    EquipObj low;
+    low.init(parse(R"({"id": 11001, "lv": -2000000000})"));
+    EXPECT_EQ(low.getLv(), 0);
+    gd->setMoney(250);
+    EXPECT_TRUE(low.upgrage(true));
+    EXPECT_EQ(low.getLv(), 1);
+    EXPECT_EQ(gd->getMoney(), 150);
 }
 
 TEST_F(ItemsEquip, RefinesPayFirstAndWritePendingPotentials) {

@@ -121,6 +121,15 @@ TEST_F(ItemsGem, SaveObjectRoundTripAndDamage) {
         EXPECT_NO_THROW(damaged.init(vorlan::testing::json(text))) << text;
         EXPECT_LE(damaged.getLv(), kItemIntCap);
     }
+    // A level below 1 reads as 1: below it every level cost nothing, and levelling everything walked
+    // up through two billion levels.
+    GemObj low;
+    low.init(vorlan::testing::json(R"({"id": 40001, "lv": -2000000000})"));
+    EXPECT_EQ(low.getLv(), 1);
+    gd->setBaoshiexp(15);
+    EXPECT_TRUE(low.upgrage(true));
+    EXPECT_EQ(low.getLv(), 2);
+    EXPECT_EQ(gd->getBaoshiexp(), 5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Classes/Data/Heroes/ActorObj.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Classes/Data/GameData.h"
@@ -148,11 +149,13 @@ void ActorObj::readHero(const Json::Value& save) {
         tianfu->init(talentId);
         tianfu->setLv(getInt(save, "tflv"));
     }
-    setLv(getInt(save, "lv"));
+    // A level outside 1..180 or a negative rebirth count comes only from a damaged save; read as the
+    // nearest end, so that levelling loops stay short and the rebirth sum cannot overflow.
+    setLv(std::clamp(getInt(save, "lv"), 1, kMaxLevel));
     setExp(getInt(save, "exp"));
     sethaoganlv(getInt(save, "haoganlv"));
     sethaoganExp(getInt(save, "haoganexp"));
-    setZhuanshen(getInt(save, "zhuanshen"));
+    setZhuanshen(std::max(getInt(save, "zhuanshen"), 0));
     for (int i = 0; i < kEquipSlots; ++i) {
         const Json::Value& piece = member(save, kEquipKeys[i]);
         if (!piece.isObject()) continue;

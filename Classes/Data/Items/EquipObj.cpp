@@ -89,7 +89,9 @@ void EquipObj::init(const Json::Value& save) {
     id_ = getInt(save, "id");
     base_ = data().getEqpbyIdx(id_);
     setAllmoney(getInt(save, "allmoney"));
-    setLv(getInt(save, "lv"));
+    // A negative level comes only from a damaged save; it reads as a new piece's 0, so strengthening
+    // never walks up from it.
+    setLv(std::max(getInt(save, "lv"), 0));
     setDujinLv(getInt(save, "dujinlv"));
     provec.clear();
     newprovec.clear();

@@ -1,5 +1,6 @@
 #include "Classes/Data/Items/GemObj.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -27,7 +28,9 @@ void GemObj::init(const Json::Value& save) {
     id_ = getInt(save, "id");
     base_ = data().getGembyIdx(id_);
     setAllmoney(getInt(save, "allmoney"));
-    setLv(getInt(save, "lv"));
+    // A level below 1 comes only from a damaged save; it reads as a new gem's 1, so levelling never
+    // walks up from it.
+    setLv(std::max(getInt(save, "lv"), 1));
 }
 
 void GemObj::tojson(Json::Value& out) const {
