@@ -176,6 +176,8 @@ int main() {
     UIBattleMain* playback = startBattle(army);
     for (int i = 0; i < kMeasuredFrames && playback->running(); ++i) fight.push_back(frame());
     ok &= report(("battle of army " + std::to_string(army) + ", 1280 x 720").c_str(), summarise(fight));
+    // A playback still running is closed, as the player's skip would: its pictures go with the next page.
+    playback->removeFromParent();
 
     // Memory: the first switches warm the caches; the rest must not keep growing.
     auto cycle = [&](int n) {
