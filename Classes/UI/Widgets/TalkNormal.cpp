@@ -23,6 +23,9 @@ void TalkNormal::setdata(int talkId, int npcHead, const std::string& npcName) {
     npchead_ = npcHead;
     npcname_ = npcName;
     auto holder = Node::create();
+    // The portraits stand at the holder's origin; the holder lifts them so that their heads and
+    // shoulders rise above the box.
+    holder->setPositionY(kPortraitY);
     holder_ = addChild(holder, -1);
     nextalk(false);
     if (over_) return;
@@ -48,7 +51,6 @@ Sprite* TalkNormal::addPortrait(int number) {
     auto portrait = Sprite::create(portraitPath(number));
     if (!portrait->hasPicture()) return nullptr;
     portrait->setScale(kPortraitScale);
-    portrait->setPositionY(kPortraitY);
     return holder_->addChild(portrait);
 }
 

@@ -15,7 +15,7 @@ class TalkNormal : public CCBLayerBase {
     // The right portrait's x inside the box.
     static constexpr float kRightPortraitX = 960;
     static constexpr float kPortraitScale = 0.8f;
-    // The figures stand behind the box with their heads and shoulders above it.
+    // The figures stand behind the box with their heads and shoulders above it: the portrait holder's y.
     static constexpr float kPortraitY = 90;
 
     static vorlan::LayoutTable<TalkNormal> layout();
