@@ -274,10 +274,9 @@ class GameData {
     void clear();
 
     // ---- Save file.
-    // Writes the whole state to "savevr" (or "savevr.back"); answers the encoded text. No file is
-    // written when it could not be built, and none replaces an existing file while a table failed to load.
-    // Writes the save (or its backup) and answers the text written. A failed write tells the player with a
-    // red tip and answers the empty text.
+    // Writes the whole state to "savevr" (or "savevr.back") and answers the encoded text. No file is
+    // written when the record could not be built, and none replaces an existing file while a table failed
+    // to load. A failed write tells the player with a red tip and answers the empty text.
     std::string save(bool backup);
     static constexpr const char* kSaveFailedTip = "存档失败，游戏进度没有保存";
     // Rebuilds the state from "savevr" (or "savevr.back"). A refused file (missing, damaged, of another
