@@ -9,6 +9,7 @@
 #include "Classes/Battle/BattleCtrl.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Data/Heroes/MainActorObj.h"
+#include "Classes/Data/Items/EquipObj.h"
 #include "Classes/Data/Records/DT_task.h"
 #include "Classes/Data/Records/DT_zhenxing.h"
 #include "Classes/UI/Battle/UIBattleMain.h"
@@ -187,6 +188,27 @@ TEST_F(DungeonFight, DropsRollOncePerEntryAndChanceZeroCountsAsOne) {
         EXPECT_EQ(won, c.won) << "chance " << c.chance0 << " draws " << c.draw0 << " " << c.draw1;
         panel->close();
     }
+}
+
+// A won weapon with potentials draws them only after every drop was rolled.
+TEST_F(DungeonFight, AllDropsAreRolledBeforeAWonPieceDrawsItsPotentials) {
+    constexpr int kPotentialWeapon = 11601;  // quality 6: draws count, kind and value of its potentials
+    Json::Value& drops = data->getdropdata(kFirstArmy);
+    drops["item"][0] = kPotentialWeapon;
+    drops["gailv"][0] = 100;
+    UIBeforeFight* panel = open(kFirstArmy, kKindCopy, 1, 5);
+    BattleCtrl::getIns()->record = Json::Value();
+    const std::size_t bagged = data->equipvec.size();
+    const int prestige = data->getShengwang();
+    // Rolls 0 (won) and 50 (lost at 40 %), then one potential: count 0 + 1, kind 0, value 0.
+    Random::shared().script({0, 50, 0, 0, 0, kPrestige, kFish0, kFish1, kFish2});
+    panel->settle();
+    EXPECT_TRUE(Random::shared().scriptEmpty());
+    ASSERT_EQ(BattleCtrl::getIns()->record["drop"].size(), 1u);
+    EXPECT_EQ(BattleCtrl::getIns()->record["drop"][0].asInt(), kPotentialWeapon);
+    ASSERT_EQ(data->equipvec.size(), bagged + 1);
+    EXPECT_EQ(data->equipvec.back()->getPotentsize(), 1);
+    EXPECT_EQ(data->getShengwang(), prestige + kPrestige);
 }
 
 TEST_F(DungeonFight, DoubleMoneyAndExperienceAreUsedUpOnePerWin) {

@@ -74,6 +74,9 @@ TEST_F(PlaybackFault, EveryActionCompletesHoweverItsHitsArrive) {
         {"no pos", R"({"idx": 10, "playani": true, "target": [[0, 40, 0]], )" + snapshot(1000, 960) + "}"},
         {"striking itself",
          R"({"idx": 0, "playani": true, "pos": -1, "target": [[0, 20, 0]], )" + snapshot(1000, 980) + "}"},
+        {"dying of its own strike",
+         R"({"idx": 0, "playani": true, "pos": 10, "target": [[0, 1000, 0], [10, 5, 0]], "dead": [0], )" +
+             snapshot(995, 0) + "}"},
         {"counter-attack",
          R"({"idx": 11, "playani": true, "fanji": true, "pos": -1, "target": [[0, 10, 0]], )" +
              snapshot(1000, 990) + "}"},
@@ -109,6 +112,15 @@ TEST_F(PlaybackFault, AMissingEffectStillEndsItsAction) {
             snapshot(900) + "}"),
         "missing effect");
     EXPECT_GT(log::faultCount(), 0) << "the missing effect is logged";
+    expectedFaults = log::faultCount();
+}
+
+TEST_F(PlaybackFault, ADamagedBackgroundTableStillPlays) {
+    GameData::getIns()->battlebackdata = Json::Value(Json::arrayValue);
+    play(recordWith(R"({"idx": 0, "playani": true, "pos": 10, "target": [[10, 100, 0]], )" + snapshot(900) +
+                    "}"),
+         "background table without entries");
+    EXPECT_TRUE(GameData::getIns()->battlebackdata.isArray()) << "the table is only read";
     expectedFaults = log::faultCount();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "Classes/Battle/BattleCtrl.h"
 #include "Classes/Common/CommonHelper.h"
@@ -109,7 +110,9 @@ void UIBattleMain::setdata(const Json::Value& record) {
     vtalk = asInt(member(record_, "vtalk"));
     const float middle = MainScene::offx(512);
 
-    const Json::Value& bg = GameData::getIns()->battlebackdata[std::to_string(asInt(member(record_, "bg")))];
+    const std::string bgKey = std::to_string(asInt(member(record_, "bg")));
+    // Read only: a damaged table (no object) or a missing id gives no picture name, never a throw.
+    const Json::Value& bg = member(std::as_const(GameData::getIns()->battlebackdata), bgKey.c_str());
     std::string picture = "battleBackGround/" + asText(bg);
     // The backgrounds are built as PNG pictures whatever extension the table gives.
     if (auto dot = picture.rfind('.');

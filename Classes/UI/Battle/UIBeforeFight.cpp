@@ -232,14 +232,17 @@ void UIBeforeFight::settle() {
 void UIBeforeFight::rollDrops() {
     GameData* data = GameData::getIns();
     Json::Value& record = BattleCtrl::getIns()->record;
+    // Every drop is rolled before any is given: a new piece of equipment draws its own potentials, and
+    // those draws must not come between the rolls.
+    std::vector<int> won;
     for (std::size_t i = 0; i < army_.dropitems.size(); ++i) {
         int chance = army_.getDropChance(static_cast<int>(i));
         if (chance == 0) chance = 1;
-        if (Random::shared().below(100) < chance) {
-            const int id = army_.dropitems[i];
-            record["drop"].append(id);
-            data->gainitem(id, 1);
-        }
+        if (Random::shared().below(100) < chance) won.push_back(army_.dropitems[i]);
+    }
+    for (int id : won) {
+        record["drop"].append(id);
+        data->gainitem(id, 1);
     }
 }
 
