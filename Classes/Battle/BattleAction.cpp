@@ -240,7 +240,7 @@ struct BattleCtrl::Action {
             fruitChances = battlemath::add(fruitChances, fruit->getskillgl());
             if (roll(fruit->getskillgl())) return orEmpty(data->getSkillbyIdx(fruit->getskill()));
         }
-        roll(kPercent - fruitChances);  // the normal skill's own draw; it is used either way
+        roll(battlemath::sub(kPercent, fruitChances));  // the normal skill's own draw; it is used either way
         return orEmpty(attacker->normalskill);
     }
 

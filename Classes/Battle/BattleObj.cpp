@@ -100,7 +100,7 @@ std::optional<int> fixedDamage(const BattleObj& A, const BattleObj& T, int type,
         case kBishaRage: {
             int x = toInt(static_cast<float>(A.batk) * A.agiall);
             x = toInt(static_cast<float>(x) * A.bgongxishu);
-            return toInt(static_cast<float>(x) * A.batktf * static_cast<float>(100 - T.nuqi) / 20000.0f);
+            return toInt(static_cast<float>(x) * A.batktf * static_cast<float>(sub(100, T.nuqi)) / 20000.0f);
         }
         case kPercentHp:
             return muldiv(range, T.hp, 100);

@@ -342,6 +342,32 @@ TEST_F(BattleActionTest, CleanseWritesOneEntryPerVanishedIcon) {
     EXPECT_TRUE(isAction(duilie()[3]));
 }
 
+// One main action draws its dice in a fixed order: the fruit skill's chance, the normal skill's own
+// draw, the target's dodge and block, the critical hit, each descriptor's chance and the fruit's
+// combo chance; the blocking target's counter then draws the attacker's dodge and block and its own
+// critical hit. A draw out of place shifts every later one.
+TEST_F(BattleActionTest, MainActionDrawsItsDiceInOrder) {
+    DT_Skill* strike = skill(10, R"({"type": 1, "range": 10000, "buff": "15:5:2,"})");
+    skill(12, R"({"type": 2, "range": 10000})");
+    skill(13, R"({"type": 0, "scope": 17, "mpostionType": 2})");
+    BattleObj* a = put(true, 0, {.baoji = 50}, strike);
+    BattleObj* t = put(false, 0, {.gedang = 50, .shanbi = 50});
+    wearFruit(a, R"({"fixedSkills": [12], "galv": [30], "pluspg": [13]})");
+    vorlan::Random::shared().script({30, 99, 50, 49, 49, 4, 29, 0, 0, 0});
+    act(a);
+    EXPECT_TRUE(vorlan::Random::shared().scriptEmpty());
+    const auto all = actions();
+    ASSERT_EQ(all.size(), 3u);
+    // The normal skill, not dodged, critical and blocked: 40 x 1.2 = 48, halved.
+    EXPECT_EQ((*all[0])["target"][0], vorlan::testing::json("[10, 24, 5]"));
+    EXPECT_EQ(heldOfType(t, BT_CRI), 1);
+    // The fruit's combo, then the counter of the blocking target.
+    EXPECT_EQ((*all[1])["idx"].asInt(), 0);
+    EXPECT_FALSE((*all[1])["playani"].asBool());
+    EXPECT_TRUE((*all[2])["fanji"].asBool());
+    EXPECT_EQ((*all[2])["target"][0], vorlan::testing::json("[0, 40, 0]"));
+}
+
 // The cleanse makes no buff, but the factory's chance draw for it is still made, so the dice of
 // the descriptors after it are not shifted.
 TEST_F(BattleActionTest, CleanseStillDrawsTheFactoryChance) {

@@ -98,6 +98,9 @@ const DamageCase kCases[] = {
      },
      // 3000 x 2 = 6000, x 1.25 x 80 / 20000 = 30
      30},
+    // The missing rage saturates instead of wrapping: 5000 x 1.25 x 2^31 / 20000.
+    {"rage strike against the lowest rage", 23, 0, false, 1,
+     [](BattleObj&, BattleObj& t) { t.nuqi = INT_MIN; }, 671088640},
     {"share of target hp", 8, 10, false, 1, [](BattleObj&, BattleObj& t) { t.hp = 5000; }, 500},
     {"share of a huge hp saturates", 8, 2000000000, false, 1,
      [](BattleObj&, BattleObj& t) { t.hp = 2000000000; }, INT_MAX},
