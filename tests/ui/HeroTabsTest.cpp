@@ -251,6 +251,42 @@ TEST_F(HeroTabs, AConfirmationLeftOpenWhileTheHeroChangesUpgradesNothing) {
     EXPECT_EQ(mate->getTianfu()->getLv(), 0);
 }
 
+TEST_F(HeroTabs, TheInnateFruitNeverComesOffWhileALaterOneDoes) {
+    openScreen();
+    ActorObj* mate = recruit(12004, 1);  // born with a fruit in slot 1
+    choose(mate);
+    EMGuoshiObj* innate = mate->getEmo1();
+    ASSERT_NE(innate, nullptr);
+    tapTab("emo");
+    UIHeroState_emo* fruits = screen->emotab();
+    ASSERT_NE(fruits, nullptr);
+
+    tapSlot(*fruits, 1);
+    EquipDetil* detail = popup(fruits);
+    ASSERT_NE(detail, nullptr) << "the innate fruit still shows its detail";
+    EXPECT_FALSE(shown(detail->nd_menu)) << "but offers no take-off";
+    EXPECT_EQ(fruits->bag(), nullptr) << "an occupied slot opens no bag";
+    fruits->equipdown(innate);  // even a stale button press leaves it where it is
+    EXPECT_EQ(mate->getEmo1(), innate);
+    EXPECT_TRUE(data->guoshivec.empty());
+    player.frames(2);
+
+    // A fruit put on later, in another slot, comes off through its own button.
+    data->gainitem(80004, 1);
+    EMGuoshiObj* later = data->guoshivec.back().get();
+    tapSlot(*fruits, 3);
+    ASSERT_NE(fruits->bag(), nullptr);
+    tapInBag(*fruits->bag(), later);
+    tapPopupButton(fruits->bag());
+    ASSERT_EQ(mate->getEmo3(), later);
+    tapSlot(*fruits, 3);
+    tapPopupButton(fruits);
+    EXPECT_EQ(mate->getEmo3(), nullptr);
+    EXPECT_EQ(mate->getEmo1(), innate);
+    EXPECT_EQ(data->guoshivec.size(), 1u);
+    EXPECT_EQ(fruits->bag()->itemcount(), 1) << "the open bag lists the fruit just taken off";
+}
+
 TEST_F(HeroTabs, AnotherEmptySlotRefillsTheSameBagWithOnlyItsOwnKind) {
     openScreen();
     for (int id : {11101, 11102, 11201, 2200011, 2200013, 2300012, 2300013, 2300014}) data->gainitem(id, 1);
