@@ -80,11 +80,11 @@ TEST_F(TownPanelTest, SoulPurchasePaysOnlyWithEnoughJingzhu) {
     }
 }
 
-TEST_F(TownPanelTest, AGreetingWithoutLineOneShowsItsFirstLine) {
+TEST_F(TownPanelTest, AGreetingWithoutLineOneIsEmpty) {
     GameData::getIns()->talkdata["777"] = json(R"({"2": {"msg": "只有第二句", "next": 0}})");
     UINpcTalk* panel = talkTo(R"({"id": 1, "headid": 1, "typeid": 50, "talkid": 777, "abilityid": 0})", 0);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->lb_tex->text(), "只有第二句");
+    EXPECT_EQ(panel->lb_tex->text(), "");
 }
 
 // A hand-in whose task has no finish talk: the town is told at once, so marks and tracker follow the
@@ -110,6 +110,35 @@ TEST_F(TownPanelTest, AHandInWithoutFinishTalkRedrawsTheTown) {
     EXPECT_FALSE(player.shows(task->track_finish));
 }
 
+// Away from the reached town the tracker names the task and travels there, with no townsman marked; with
+// no task left it reads the story's end in every town and its button does nothing.
+TEST_F(TownPanelTest, TheTrackerTravelsFromAnEarlierTownAndEndsWithTheStory) {
+    GameData* data = GameData::getIns();
+    data->zhangjiejindu = 2;
+    UITown* town = openTown(1);
+    ASSERT_NE(town, nullptr);
+    DT_task* task = data->task.get();
+    EXPECT_TRUE(town->taskhelp()->travel());
+    EXPECT_TRUE(player.shows(task->taskName));
+    for (NpcSprite* n : town->npcs()) EXPECT_EQ(n->taskmark, NpcSprite::kNoMark) << n->id;
+    ASSERT_TRUE(player.tap("mi_nohead"));
+    town = dynamic_cast<UITown*>(main->currentPage());
+    ASSERT_NE(town, nullptr);
+    EXPECT_EQ(town->town(), 2);
+
+    task->taskstate = DT_task::kStateEnded;
+    for (int number : {1, 2}) {
+        town = openTown(number);
+        ASSERT_NE(town, nullptr);
+        EXPECT_TRUE(player.shows("后续剧情待开放")) << number;
+        for (NpcSprite* n : town->npcs()) EXPECT_EQ(n->taskmark, NpcSprite::kNoMark) << n->id;
+        player.tap("mi_head");
+        player.frames(2);
+        EXPECT_EQ(main->currentPage(), town) << number;
+        EXPECT_EQ(town->walkstate(), UITown::kStanding) << number;
+    }
+}
+
 TEST_F(TownPanelTest, ShortNumbers) {
     const std::pair<int, const char*> cases[] = {
         {99999, "99999"},   {100000, "10万"},   {123456, "12万"}, {99999999, "9999万"},
@@ -132,9 +161,9 @@ TEST_F(TownPanelTest, TownChoiceListsTheTownsReachedAndTravels) {
     ASSERT_NE(town, nullptr);
     EXPECT_EQ(town->town(), 2);
     EXPECT_FALSE(player.shows(Townchose::townname(3)));
-    // A town beyond the name table still has a name.
-    EXPECT_FALSE(Townchose::townname(13).empty());
-    EXPECT_FALSE(Townchose::townname(40).empty());
+    // A town beyond the named ones shows an empty label.
+    EXPECT_TRUE(Townchose::townname(13).empty());
+    EXPECT_TRUE(Townchose::townname(40).empty());
 }
 
 // The leader rides only while the mount is shown and the rider table knows him on it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Data/Records/DT_task.h"
@@ -190,15 +191,21 @@ TEST_F(TownWalkTest, TheDailyRewardComesOncePerDay) {
     EXPECT_FALSE(player.shows("500金币"));
 }
 
+// A walk straight up, or one so slightly sideways that a frame's step cannot move the figure along x,
+// still moves and arrives.
 TEST_F(TownWalkTest, AWalkToTheFiguresOwnXMovesAndArrives) {
     ASSERT_NE(town, nullptr);
-    const Vec2 start = town->player()->position();
-    town->target = {start.x, start.y + 100};
-    town->readymove();
-    EXPECT_EQ(town->walkstate(), UITown::kWalkRight);
-    player.wait(1);
-    EXPECT_EQ(town->walkstate(), UITown::kStanding);
-    EXPECT_GT(town->player()->position().y, start.y + 90);
+    for (const bool slight : {false, true}) {
+        const Vec2 start = town->player()->position();
+        const float x = slight ? std::nextafter(start.x, start.x + 1) : start.x;
+        town->target = {x, start.y + 100};
+        town->readymove();
+        EXPECT_EQ(town->walkstate(), UITown::kWalkRight) << slight;
+        player.wait(1);
+        EXPECT_EQ(town->walkstate(), UITown::kStanding) << slight;
+        EXPECT_GT(town->player()->position().y, start.y + 90) << slight;
+        EXPECT_LT(town->player()->position().y, start.y + 120) << slight;
+    }
 }
 
 }  // namespace

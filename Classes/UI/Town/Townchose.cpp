@@ -24,7 +24,7 @@ LayoutTable<Townchose> Townchose::layout() {
 
 std::string Townchose::townname(int town) {
     if (town >= 1 && town <= kNamedTowns) return kNames[static_cast<std::size_t>(town - 1)];
-    return "港口" + std::to_string(town);
+    return {};  // a town past the named ones shows an empty label
 }
 
 void Townchose::onEnter() {

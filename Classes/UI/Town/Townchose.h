@@ -13,7 +13,7 @@ class Townchose : public CCBLayerBase {
     static vorlan::LayoutTable<Townchose> layout();
     void onEnter() override;
     void cb_close(vorlan::Node* sender);
-    // The name of a town; a town the name table lacks is called by its number.
+    // The name of a town; past the named towns the name is empty.
     static std::string townname(int town);
     vorlan::TableView* table() const { return table_; }
 

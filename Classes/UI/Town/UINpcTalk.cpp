@@ -22,13 +22,12 @@ constexpr float kIconStartX = 132;
 constexpr float kIconY = 156;
 constexpr float kIconStep = 120;
 
-// The first line of a greeting: line "1" when the talk has it, else its first line in number order.
+// A greeting is line "1" of the townsman's talk; a talk without it greets with nothing.
 std::string greetingOf(int talkId) {
     DT_talk talk;
     talk.init(talkId);
-    if (const Dialog* first = talk.getline(1)) return first->msg;
-    if (!talk.lines.empty()) return talk.lines.begin()->second.msg;
-    return {};
+    const Dialog* first = talk.getline(1);
+    return first ? first->msg : std::string();
 }
 }  // namespace
 

@@ -23,7 +23,8 @@ constexpr float kTileWidth = 1024;
 constexpr Vec2 kPortalInset{120, 170};  // the portal stands this far from the map's right end, this high
 constexpr float kStartY = 50;
 constexpr Size kColumnSize{105, 540};
-constexpr Size kIconCell{105, 95};
+// The column shows six whole doors; a seventh half cut off at the bottom edge looked broken.
+constexpr Size kIconCell{105, 90};
 constexpr float kFirstFollowerReach = 180;
 constexpr float kSecondFollowerReach = 60;
 constexpr int kDepthBase = 1000;
@@ -271,12 +272,13 @@ void UITown::update(float dt) {
     if (walkstate_ == kStanding) return;
     const bool mirrored = direction_.x < 0;
     const Vec2 at = player_->position();
-    // Arrival is judged on x; a walk with no sideways part (to the figure's own x) is judged on y, so it
-    // too moves and arrives.
-    bool passed = (direction_.x > 0 && at.x > target.x) || (direction_.x < 0 && at.x < target.x);
-    if (direction_.x == 0)
-        passed = direction_.y == 0 || (direction_.y > 0 && at.y > target.y) ||
-                 (direction_.y < 0 && at.y < target.y);
+    // Arrival is judged on x. A walk with no sideways part (to the figure's own x), or one too slight to
+    // move the figure along x at all, would never pass the target's x: it arrives once the figure has
+    // passed the target along its way, which on any other walk happens in the same frame.
+    const Vec2 left = target - at;
+    const bool passed = (direction_.x > 0 && at.x > target.x) || (direction_.x < 0 && at.x < target.x) ||
+                        left.x * direction_.x + left.y * direction_.y < 0 ||
+                        (direction_.x == 0 && direction_.y == 0);
     if (passed) {
         arrive(mirrored);
         return;
@@ -337,8 +339,8 @@ void UITown::refrshtask() {
     for (NpcSprite* npc : npcs_) npc->cleartask();
     GameData* data = GameData::getIns();
     DT_task* task = data->task.get();
-    const int state = task ? task->taskstate : DT_task::kStateNone;
-    if (state == DT_task::kStateEnded || state == DT_task::kStateNone) {
+    const int state = task ? task->taskstate : DT_task::kStateEnded;
+    if (state == DT_task::kStateEnded) {
         taskhelp_->endoftask();
         return;
     }
