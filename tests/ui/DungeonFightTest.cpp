@@ -145,6 +145,22 @@ TEST_F(DungeonFight, AWonFightIsSettledAndSavedThenPlayedBack) {
     EXPECT_EQ(saved->copyjindu, 1);
 }
 
+// The playback covers the screen, so the page beneath is not drawn while it is up, and is again after.
+TEST_F(DungeonFight, ThePageBeneathIsHiddenOnlyWhileThePlaybackIsUp) {
+    main->changeLayer(LT_TOWN, 1, false);
+    Node* town = main->currentPage();
+    ASSERT_NE(town, nullptr);
+    page = town;  // the panel opens over the town, as from a townsman
+    open(kLineupArmy, kKindCopy, 1, 5);
+    ASSERT_TRUE(player.tap("开始战斗"));
+    UIBattleMain* shown = playback();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(town->visible());
+    shown->removeFromParent();
+    player.frames(1);
+    EXPECT_TRUE(town->visible());
+}
+
 // Dice of a settlement after the drops: prestige, then the fish of kinds 0, 1 and 2.
 constexpr int kPrestige = 7, kFish0 = 9, kFish1 = 4, kFish2 = 1;
 

@@ -32,18 +32,20 @@ constexpr const char* kButtonFrames[] = {"friendTalk_back_normal.png", "friendTa
 void registerButtonFrames() {
     for (const char* name : kButtonFrames) {
         if (SpriteFrameCache::shared().has(name)) continue;
-        if (auto texture = TextureCache::shared().get(std::string("fight/") + name))
+        if (auto texture = TextureCache::shared().get(std::string("fight/") + name)) {
             SpriteFrameCache::shared().addFrame(
                 name, {texture,
                        {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}});
+        }
     }
 }
 
 Vec2 home(int cell, bool enemy) {
     const int column = cell / 3, row = cell % 3;
-    if (enemy)
+    if (enemy) {
         return {static_cast<float>(MainScene::offwidth + 600 + kCell * column),
                 static_cast<float>(300 - kCell * row)};
+    }
     return {static_cast<float>(400 - kCell * column), static_cast<float>(300 - kCell * row)};
 }
 
@@ -51,9 +53,10 @@ Vec2 attackSpot(int index) {
     const bool enemy = index >= kEnemyBase;
     const int cell = enemy ? index - kEnemyBase : index;
     const int column = cell / 3, row = cell % 3;
-    if (enemy)
+    if (enemy) {
         return {static_cast<float>(MainScene::offwidth + 550 + kCell * column),
                 static_cast<float>(299 - kCell * row)};
+    }
     return {static_cast<float>(450 - kCell * column), static_cast<float>(299 - kCell * row)};
 }
 
@@ -101,6 +104,16 @@ Ptr<UIBattleMain> UIBattleMain::create() {
     layer->setdata(BattleCtrl::getIns()->record);
     layer->observe("talkover", [raw = layer.get()](const std::any&) { raw->talkover(nullptr); });
     return layer;
+}
+
+void UIBattleMain::onEnter() {
+    if (MainScene* main = MainScene::getIns(); main && main->currentPage())
+        main->currentPage()->setVisible(false);
+}
+
+void UIBattleMain::onExit() {
+    if (MainScene* main = MainScene::getIns(); main && main->currentPage())
+        main->currentPage()->setVisible(true);
 }
 
 void UIBattleMain::setdata(const Json::Value& record) {
@@ -182,9 +195,10 @@ BattleSprite* UIBattleMain::getBattleSpritebyidx(int idx) const {
 }
 
 void UIBattleMain::update(float dt) {
-    for (auto* side : {&wofang, &difang})
+    for (auto* side : {&wofang, &difang}) {
         for (BattleSprite* f : *side)
             if (f) f->setLocalZOrder(depth(*f));
+    }
     upvec(wofang, dt);
     upvec(difang, dt);
     updateEffects(dt);
@@ -276,33 +290,8 @@ void UIBattleMain::jiexi() {
 }
 
 void UIBattleMain::startAction(const Json::Value& e) {
-    atkover = hitover = false;
-    hitleft = 0;
-    isbusy = true;
-    bufover = false;
-    hitsdone_ = false;
-    attacking_ = false;
-    flying_ = 0;
-    isplayani = asInt(member(e, "playani")) != 0;
-    hiteff = asText(member(e, "hiteff"));
-    atker = getBattleSpritebyidx(asInt(member(e, "idx")));
-    // An entry whose actor is gone shows its hits and buffs without the actor's part.
-    if (!atker) isplayani = false;
-    if (atker) {
-        for (const auto& icon : member(e, "removebuf")) atker->removeicon(asText(icon));
-    }
-    for (const auto& b : member(e, "addbuf")) {
-        bufjdata d;
-        d.eff = asText(member(b, "eff"));
-        d.effew = asText(member(b, "effew"));
-        d.icon = asText(member(b, "icon"));
-        d.hp = asInt(member(b, "hp"));
-        d.sp = asInt(member(b, "sp"));
-        d.idx = asInt(member(b, "idx"));
-        d.addpos = asInt(member(b, "addpos"));
-        d.dead = member(b, "dead").isBool() && b["dead"].asBool();
-        bufvec.push_back(d);
-    }
+    beginAction(e);
+    readAddedBuffs(e);
     const std::string fly = asText(member(e, "fly")), atkeff = asText(member(e, "atkeff"));
     if (atker) {
         atker->fly = fly;
@@ -310,30 +299,8 @@ void UIBattleMain::startAction(const Json::Value& e) {
         atker->atkeffpos = asInt(member(e, "atkeffpos"));
     }
     countHits(e);
-    for (const auto& t : member(e, "target")) {
-        BattleSprite* f = getBattleSpritebyidx(asInt(element(t, 0)));
-        if (!f) continue;
-        const int damage = asInt(element(t, 1));
-        const int per = damage / hitsPerTarget_;
-        dmgvec.push_back(per);
-        targetvec.push_back(f);
-        owed.push_back(hitsPerTarget_);
-        hitleft += hitsPerTarget_;
-        f->atkmark = asInt(element(t, 2));
-        f->alldmg = damage;
-        f->leftdmg = damage - hitsPerTarget_ * per;
-        f->hitnum = hitsPerTarget_;
-        f->showmark = true;
-    }
-    for (const auto& d : member(e, "dead")) {
-        BattleSprite* f = getBattleSpritebyidx(asInt(d));
-        if (f && std::find(deadvec.begin(), deadvec.end(), f) == deadvec.end()) deadvec.push_back(f);
-    }
-    deadnum = 0;
-    for (BattleSprite* f : deadvec) {
-        f->isdead = true;
-        deadnum += 1;
-    }
+    readTargets(e);
+    readDead(e);
     int type = BattleSprite::kAtKeyFrames;
     if (targetvec.empty()) {
         type = BattleSprite::kNoTargets;
@@ -357,6 +324,73 @@ void UIBattleMain::startAction(const Json::Value& e) {
         for (std::size_t j = 0; j < targetvec.size(); ++j) placeAttackEffect(j, false);
     } else if (type != BattleSprite::kNoTargets) {
         for (std::size_t j = 0; j < targetvec.size(); ++j) deliver(j);
+    }
+}
+
+// Clears the last action's progress and finds this action's attacker, whose named buff icons go.
+void UIBattleMain::beginAction(const Json::Value& e) {
+    atkover = hitover = false;
+    hitleft = 0;
+    isbusy = true;
+    bufover = false;
+    hitsdone_ = false;
+    attacking_ = false;
+    flying_ = 0;
+    isplayani = asInt(member(e, "playani")) != 0;
+    hiteff = asText(member(e, "hiteff"));
+    atker = getBattleSpritebyidx(asInt(member(e, "idx")));
+    // An entry whose actor is gone shows its hits and buffs without the actor's part.
+    if (!atker) isplayani = false;
+    if (atker) {
+        for (const auto& icon : member(e, "removebuf")) atker->removeicon(asText(icon));
+    }
+}
+
+// The buffs the action adds, shown once its hits are over.
+void UIBattleMain::readAddedBuffs(const Json::Value& e) {
+    for (const auto& b : member(e, "addbuf")) {
+        bufjdata d;
+        d.eff = asText(member(b, "eff"));
+        d.effew = asText(member(b, "effew"));
+        d.icon = asText(member(b, "icon"));
+        d.hp = asInt(member(b, "hp"));
+        d.sp = asInt(member(b, "sp"));
+        d.idx = asInt(member(b, "idx"));
+        d.addpos = asInt(member(b, "addpos"));
+        d.dead = member(b, "dead").isBool() && b["dead"].asBool();
+        bufvec.push_back(d);
+    }
+}
+
+// Each target's damage, split evenly over its hits; what the split leaves over comes with the last.
+void UIBattleMain::readTargets(const Json::Value& e) {
+    for (const auto& t : member(e, "target")) {
+        BattleSprite* f = getBattleSpritebyidx(asInt(element(t, 0)));
+        if (!f) continue;
+        const int damage = asInt(element(t, 1));
+        const int per = damage / hitsPerTarget_;
+        dmgvec.push_back(per);
+        targetvec.push_back(f);
+        owed.push_back(hitsPerTarget_);
+        hitleft += hitsPerTarget_;
+        f->atkmark = asInt(element(t, 2));
+        f->alldmg = damage;
+        f->leftdmg = damage - hitsPerTarget_ * per;
+        f->hitnum = hitsPerTarget_;
+        f->showmark = true;
+    }
+}
+
+// The fighters the action kills, each once.
+void UIBattleMain::readDead(const Json::Value& e) {
+    for (const auto& d : member(e, "dead")) {
+        BattleSprite* f = getBattleSpritebyidx(asInt(d));
+        if (f && std::find(deadvec.begin(), deadvec.end(), f) == deadvec.end()) deadvec.push_back(f);
+    }
+    deadnum = 0;
+    for (BattleSprite* f : deadvec) {
+        f->isdead = true;
+        deadnum += 1;
     }
 }
 
@@ -489,9 +523,10 @@ void UIBattleMain::finishHits() {
 }
 
 void UIBattleMain::emptyCell(BattleSprite& f) {
-    for (auto* side : {&wofang, &difang})
+    for (auto* side : {&wofang, &difang}) {
         for (auto& slot : *side)
             if (slot == &f) slot = nullptr;
+    }
 }
 
 void UIBattleMain::squash(BattleSprite& f, bool counted) {

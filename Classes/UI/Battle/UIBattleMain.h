@@ -42,6 +42,9 @@ class UIBattleMain : public vorlan::Layer {
     // Builds the screen from the record and starts the per-frame tick.
     void setdata(const Json::Value& record);
     void update(float dt) override;
+    // The playback covers the whole screen: the page beneath is not drawn while it is up.
+    void onEnter() override;
+    void onExit() override;
     // jiexi: starts the next entry unless busy or over.
     void jiexi();
     void upvec(std::vector<BattleSprite*>& side, float dt);
@@ -81,6 +84,10 @@ class UIBattleMain : public vorlan::Layer {
     void skipNow();
     void placeFighters(const Json::Value& names, const Json::Value& hps, const Json::Value* sps, bool enemy);
     void startAction(const Json::Value& e);
+    void beginAction(const Json::Value& e);
+    void readAddedBuffs(const Json::Value& e);
+    void readTargets(const Json::Value& e);
+    void readDead(const Json::Value& e);
     void countHits(const Json::Value& e);
     void moveAttacker(const Json::Value& e);
     void deliver(std::size_t target);
