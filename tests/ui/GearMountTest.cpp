@@ -96,6 +96,19 @@ TEST_F(GearMountTest, OwnedMountsCountAndOneIsRiddenAtATime) {
     EXPECT_EQ(ridden(), 1);
 }
 
+// A game that ends with the screen open (the window closed) keeps the mount ridden.
+TEST_F(GearMountTest, AGameEndedWithTheScreenOpenKeepsTheRide) {
+    ZuoqiObj* seahorse = give(kSeahorse);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(tapItem(seahorse));
+    press("mi_qicheng");
+    ASSERT_EQ(data->eqzuoqi, seahorse);
+    restart();
+    ASSERT_NE(data->eqzuoqi, nullptr);
+    EXPECT_EQ(data->eqzuoqi->getId(), kSeahorse);
+    EXPECT_EQ(ridden(), 1);
+}
+
 TEST_F(GearMountTest, TheHiddenMountLeavesTheLeaderOnFootInTown) {
     give(kSeahorse);
     data->eqzuoqi = data->zuoqivec.back().get();

@@ -93,7 +93,11 @@ UIZuoqi::UIZuoqi() {
         [this](TableViewCell& cell, int row) { fillRow(cell, row); });
 }
 
-UIZuoqi::~UIZuoqi() = default;
+// The screen saves when it closes; when the game ends with it still open (the window closed), it saves as
+// it goes, so that the mount ridden is not lost.
+UIZuoqi::~UIZuoqi() {
+    if (!saved_) GameData::getIns()->save(false);
+}
 
 void UIZuoqi::onEnter() {
     if (entered_) return;
@@ -217,6 +221,7 @@ void UIZuoqi::cb_qiezhuangshi(Node*) {
 
 void UIZuoqi::cb_close(Node*) {
     GameData::getIns()->save(false);
+    saved_ = true;
     close();
 }
 

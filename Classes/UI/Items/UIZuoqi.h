@@ -79,4 +79,5 @@ class UIZuoqi : public CCBLayerBase {
     ZuoqiObj* chosen_ = nullptr;
     AniSprite* rider_ = nullptr;
     bool entered_ = false;
+    bool saved_ = false;  // closed by its button, which saved
 };
