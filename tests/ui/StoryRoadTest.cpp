@@ -3,13 +3,16 @@
 // the formation, the story armies fought on the copy maps — until the second town is reached; then a
 // tower floor is won and auto-battle runs until the gold is out. A restart finds all of it in the save.
 // Beside it, the whole campaign to its last task, with every town's doors and services opened on the way,
-// the upgrades a player meets used once, a nightmare copy fought for an advancement and a restart halfway.
+// the upgrades a player meets used once, a nightmare copy fought for an advancement and a restart halfway;
+// at the road's end every other kind of upgrade, each by its own screen, and a restart that finds them
+// all. Neither run may log an assertion or a missing resource.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -20,7 +23,13 @@
 #include "Classes/Data/Heroes/DataSoul.h"
 #include "Classes/Data/Heroes/DataStar.h"
 #include "Classes/Data/Heroes/MainActorObj.h"
+#include "Classes/Data/Items/BaowuObj.h"
 #include "Classes/Data/Items/DT_Item.h"
+#include "Classes/Data/Items/EMGuoshiObj.h"
+#include "Classes/Data/Items/EquipObj.h"
+#include "Classes/Data/Items/GemObj.h"
+#include "Classes/Data/Items/YuansuObj.h"
+#include "Classes/Data/Items/ZhuangshiObj.h"
 #include "Classes/Data/Items/ZuoqiObj.h"
 #include "Classes/Data/Pets/PetObj.h"
 #include "Classes/Data/Records/DT_task.h"
@@ -31,9 +40,11 @@
 #include "Classes/UI/Battle/UICopyHero.h"
 #include "Classes/UI/Battle/UIJianyu.h"
 #include "Classes/UI/Battle/UIbuzhen.h"
+#include "Classes/UI/Battle/UIchoseskill.h"
 #include "Classes/UI/Heroes/UIActorCangku.h"
 #include "Classes/UI/Heroes/UIGift.h"
 #include "Classes/UI/Heroes/UIHeroState.h"
+#include "Classes/UI/Heroes/UIHeroState_emo.h"
 #include "Classes/UI/Heroes/UIHuitan.h"
 #include "Classes/UI/Heroes/UIJinjie.h"
 #include "Classes/UI/Heroes/UIJinjiesure.h"
@@ -43,6 +54,7 @@
 #include "Classes/UI/Items/UIBag.h"
 #include "Classes/UI/Items/UIBaowuxilian.h"
 #include "Classes/UI/Items/UIShop.h"
+#include "Classes/UI/Items/UIZhuangshi.h"
 #include "Classes/UI/Items/UIZuoqi.h"
 #include "Classes/UI/Items/UIqianghua.h"
 #include "Classes/UI/Items/UIqianghuaCell.h"
@@ -50,6 +62,7 @@
 #include "Classes/UI/Items/UIxilian.h"
 #include "Classes/UI/Pets/PetNode.h"
 #include "Classes/UI/Pets/UIPet.h"
+#include "Classes/UI/Pets/UIPetJinhua.h"
 #include "Classes/UI/Shell/MainScene.h"
 #include "Classes/UI/Shell/UICreate.h"
 #include "Classes/UI/Shell/UISet.h"
@@ -61,6 +74,7 @@
 #include "Classes/UI/Widgets/IconItem.h"
 #include "Classes/UI/Widgets/TalkNormal.h"
 #include "Classes/UI/Widgets/UITopHero.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "tests/ui/TitleFixture.h"
 
@@ -79,6 +93,10 @@ constexpr float kColumnLow = 30, kColumnHigh = 510;  // a drag along the town's 
 constexpr int kFirstTown = 1;
 constexpr int kLastTown = 3;
 constexpr int kMostCampaignSteps = 200;
+// What the road's end buys and opens: a weapon gem, a fruit, the first suit's first ornament, an attack
+// element, and the treasure chest the story gives.
+constexpr int kWeaponGem = 40011, kFruit = 80001, kOrnament = 11, kElement = 2300011;
+constexpr int kTreasureChest = 110031;
 
 class StoryRoad : public TitleTest {
   protected:
@@ -90,9 +108,17 @@ class StoryRoad : public TitleTest {
         files::setWritableDir(saves.string());
         MainScene::setTimeService("", "");
         Random::shared().seed(20261229);
+        // Every assertion and missing resource of the run is kept, so that a failure names them; errors
+        // still reach standard error.
+        previousListener = log::setListener([this](LogLevel level, const std::string& text) {
+            if (level == LogLevel::Assertion || level == LogLevel::MissingResource) faults.push_back(text);
+            if (level == LogLevel::Error) std::fprintf(stderr, "%s\n", text.c_str());
+        });
         launch();
     }
     void TearDown() override {
+        log::setListener(previousListener);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
         TitleTest::TearDown();
         std::filesystem::remove_all(saves);
     }
@@ -230,9 +256,16 @@ class StoryRoad : public TitleTest {
                             player.tapAt(Player::middle(*equip));
                 }
             }
-            if (auto* bag = first<UIBag>(screen)) bag->cb_close(nullptr);
+            closeBag(screen);
         }
         ASSERT_TRUE(player.tap("mi_close"));
+    }
+    // The close button of the bag a hero screen tab shows, when one shows.
+    void closeBag(Node* screen) {
+        if (auto* bag = first<UIBag>(screen)) {
+            tapInside(bag, "mi_close");
+            EXPECT_FALSE(bag->visibleOnStage());
+        }
     }
     static MenuItem* slotButton(Node& root, int tag) {
         if (auto* item = dynamic_cast<MenuItem*>(&root); item && item->tag() == tag && item->visibleOnStage())
@@ -545,45 +578,58 @@ class StoryRoad : public TitleTest {
 
     // The bag: every egg the story gave is used, and hatches a pet.
     void hatchEggs() {
+        const std::size_t pets = data->petvec.size();
+        useFromTheBag([](const UseItem& item) { return item.getpet != 0; });
+        EXPECT_GT(data->petvec.size(), pets);
+    }
+    // The bag of the menu column: every stack that passes the test is used up, one touch at a time.
+    template <class Test>
+    void useFromTheBag(const Test& wanted) {
         tapDoor("bag_item.png");
         auto* bag = panel<UIBag>();
         ASSERT_NE(bag, nullptr);
-        const std::size_t pets = data->petvec.size();
         for (int used = 0; used < 10; ++used) {
-            IconItem* egg = nullptr;
+            IconItem* stack = nullptr;
             for (TableViewCell* cell : bag->grid()->visibleCells())
-                for (int i = 0; i < 4 && !egg; ++i)
+                for (int i = 0; i < UIBag::kPerRow && !stack; ++i)
                     if (auto* icon = cell->childByTag<IconItem>(UIBag::kIconTag + i))
-                        if (auto* item = shownAs<UseItem>(icon->item()); item && item->getpet != 0)
-                            egg = icon;
-            if (!egg) break;
-            player.tapAt(egg->toWorld({0, 0}));
+                        if (auto* item = shownAs<UseItem>(icon->item()); item && wanted(*item)) stack = icon;
+            if (!stack) break;
+            player.tapAt(stack->toWorld({0, 0}));
             ASSERT_TRUE(player.tap("使用"));
         }
-        EXPECT_GT(data->petvec.size(), pets);
         closePanel<UIBag>();
     }
     // The pet island: the first pet's training, a rush paid in yueli.
     void trainAPet() {
+        PetObj* pet = openThePet();
+        ASSERT_NE(pet, nullptr);
+        const int level = pet->getLv();
+        ASSERT_TRUE(player.tap("mi_tufei"));
+        confirm();
+        EXPECT_GT(pet->getLv(), level)
+            << data->getYueli() << " yueli, leader level " << data->mainactor->getLv();
+        leaveTheIsland();
+    }
+    // The pet island, and the details of the pet whose figure is tapped there; null when none shows.
+    PetObj* openThePet() {
         tapDoor("pet_item.png");
         player.frames(2);
         auto* island = dynamic_cast<UIPet*>(main->currentPage());
-        ASSERT_NE(island, nullptr);
+        if (!island) return nullptr;
         PetNode* figure = nullptr;
         for (const auto& child : island->sp_back->children())
             if (auto* node = dynamic_cast<PetNode*>(child.get())) figure = node;
-        ASSERT_NE(figure, nullptr);
-        PetObj* pet = figure->pet;
-        const int level = pet->getLv();
+        if (!figure) return nullptr;
         for (const auto& child : figure->children())
             if (auto* label = dynamic_cast<Label*>(child.get()); label && label != figure->lb_eq) {
                 player.tapAt(label->toWorld({4, 4}));
                 break;
             }
-        ASSERT_TRUE(player.tap("mi_tufei"));
-        confirm();
-        EXPECT_GT(pet->getLv(), level)
-            << data->getYueli() << " yueli, leader level " << data->mainactor->getLv();
+        return figure->pet;
+    }
+    // The pet's details close, and the island's back button leads to the town.
+    void leaveTheIsland() {
         if (player.visible("mi_close")) {
             ASSERT_TRUE(player.tap("mi_close"));
         }
@@ -687,7 +733,455 @@ class StoryRoad : public TitleTest {
         closePanel<UIJinjie>();
     }
 
+    // ---- The road's end: what the last tasks gave pays for the upgrades not used so far.
+
+    // The upgrades' results as the save keeps them, to be found again after a restart.
+    struct Upgrades {
+        int weapon = 0, gem = 0, fruitLevel = 0, elementLevel = 0, ornament = 0;
+        int petEvolutions = 0, rageSkill = 0;
+        ProList weaponPotentials;
+        std::vector<baowuqianneng> treasurePotentials;
+        bool operator==(const Upgrades&) const = default;
+    };
+    Upgrades upgrades() const {
+        Upgrades u;
+        MainActorObj* leader = data->mainactor;
+        if (EquipObj* weapon = leader->getEquip(EQ_WEAPON)) {
+            u.weapon = weapon->getId();
+            u.gem = weapon->getgem() ? weapon->getgem()->getId() : 0;
+            u.weaponPotentials = weapon->provec;
+        }
+        for (int type = 1; type <= ActorObj::kBaowuSlots; ++type)
+            if (BaowuObj* treasure = leader->getBaowu(type)) u.treasurePotentials = treasure->provec;
+        if (EMGuoshiObj* fruit = wornFruit()) u.fruitLevel = fruit->getLv();
+        if (YuansuObj* element = leader->getYuansu(elementType())) u.elementLevel = element->getLv();
+        u.ornament = data->eqzhuangshi[0] ? data->eqzhuangshi[0]->getId() : 0;
+        for (const auto& pet : data->petvec) u.petEvolutions += pet->getJLv();
+        u.rageSkill = data->bishaskill;
+        return u;
+    }
+    int elementType() const { return kElement % 10; }
+    EMGuoshiObj* wornFruit() const {
+        for (int slot = 1; slot <= UIHeroState_emo::kSlots; ++slot)
+            if (EMGuoshiObj* fruit = data->mainactor->getEmo(slot); fruit && fruit->getId() == kFruit)
+                return fruit;
+        return nullptr;
+    }
+
+    // The topmost visible icon below the node that shows this very item, or null.
+    template <class Item>
+    static IconItem* iconOf(Node* root, const Item* item) {
+        IconItem* found = nullptr;
+        walkNodes(root, [&](Node& n) {
+            auto* icon = dynamic_cast<IconItem*>(&n);
+            if (icon && icon->visibleOnStage() && shownAs<Item>(icon->item()) == item) found = icon;
+        });
+        return found;
+    }
+    template <class F>
+    static void walkNodes(Node* n, const F& f) {
+        if (!n) return;
+        f(*n);
+        for (const auto& c : n->children()) walkNodes(c.get(), f);
+    }
+    // Taps the item's icon below the node.
+    template <class Item>
+    void tapIcon(Node* root, const Item* item) {
+        IconItem* icon = iconOf(root, item);
+        ASSERT_NE(icon, nullptr) << "no icon shows the item";
+        player.tapAt(icon->toWorld({0, 0}));
+    }
+    // The open item detail's button; answers its caption.
+    std::string pressDetail() {
+        EquipDetil* detail = nullptr;
+        walkNodes(main, [&](Node& n) {
+            if (auto* d = dynamic_cast<EquipDetil*>(&n); d && d->visibleOnStage()) detail = d;
+        });
+        if (!detail || !detail->lb_menuname || !detail->lb_menuname->visibleOnStage()) {
+            ADD_FAILURE() << "no item detail with a button is open";
+            return {};
+        }
+        const std::string caption = detail->lb_menuname->text();
+        player.tapAt(Player::middle(*detail->lb_menuname));
+        return caption;
+    }
+    // Taps the visible label below the node that reads exactly these words.
+    void tapCaption(Node* root, const std::string& words) {
+        Label* found = nullptr;
+        walkNodes(root, [&](Node& n) {
+            if (auto* l = dynamic_cast<Label*>(&n); l && l->visibleOnStage() && l->text() == words) found = l;
+        });
+        ASSERT_NE(found, nullptr) << words;
+        player.tapAt(Player::middle(*found));
+        player.frames(2);
+    }
+    // Chooses the hero's portrait in the hero strip.
+    void chooseInStrip(const ActorObj* hero) {
+        for (IconHero* icon : strip())
+            if (icon->hero() == hero) {
+                player.tapAt(Player::middle(*icon));
+                return;
+            }
+        FAIL() << "the hero is not in the strip";
+    }
+    // The hero screen on the leader, showing the tab of this button.
+    UIHeroState* leaderScreen(const char* tab) {
+        tapDoor("friend_item.png");
+        auto* screen = panel<UIHeroState>();
+        if (!screen) return nullptr;
+        chooseInStrip(data->mainactor);
+        tapInside(screen, tab);
+        return screen;
+    }
+    // A slot button of the shown tab: the worn item's detail, or the bag of that slot.
+    void tapSlot(UIHeroState* screen, int tag) {
+        MenuItem* button = slotButton(*screen, tag);
+        ASSERT_NE(button, nullptr) << "slot " << tag;
+        player.tapAt(Player::middle(*button));
+    }
+    // The first owned item of this id in the list (elements keep their id as a plain member).
+    template <class Item>
+    Item* owned(const std::vector<std::unique_ptr<Item>>& list, int id) const {
+        for (const auto& item : list) {
+            int itemId = 0;
+            if constexpr (requires { item->getId(); })
+                itemId = item->getId();
+            else
+                itemId = item->id;
+            if (itemId == id) return item.get();
+        }
+        return nullptr;
+    }
+
+    // The bag: the gold bags and the treasure chest the story gave are opened.
+    void openTheChests() {
+        const int gold = data->getRmbMoney();
+        const std::size_t treasures = data->baowuvec.size();
+        useFromTheBag([](const UseItem& item) { return item.getrmb > 0 || item.getId() == kTreasureChest; });
+        EXPECT_GT(data->getRmbMoney(), gold);
+        EXPECT_EQ(data->baowuvec.size(), treasures + 1);
+    }
+    // The talks at the tavern, once: ten gold for a reward the panel names.
+    void holdTalks() {
+        walkTo(kTavernKeeper);
+        ASSERT_TRUE(player.tap("会谈"));
+        player.frames(2);
+        auto* talks = panel<UIHuitan>();
+        ASSERT_NE(talks, nullptr);
+        ASSERT_TRUE(player.tap("mi_huitan"));
+        ASSERT_NE(talks->lb_des, nullptr);
+        EXPECT_NE(talks->lb_des->text().find("获得"), std::string::npos) << talks->lb_des->text();
+        closePanel<UIHuitan>();
+    }
+    // The shop: a gem, a fruit, an ornament and an element, each from its row of the offer list.
+    void goShopping() {
+        walkTo(kShopkeeper);
+        ASSERT_TRUE(player.tap("商店"));
+        player.frames(2);
+        auto* shop = panel<UIShop>();
+        ASSERT_NE(shop, nullptr);
+        const std::size_t gems = data->gemvec.size(), fruits = data->guoshivec.size();
+        const std::size_t ornaments = data->zhuangshivec.size(), elements = data->yuansuvec.size();
+        for (int id : {kWeaponGem, kFruit, kOrnament, kElement}) {
+            buy(*shop, id);
+            if (HasFatalFailure()) return;
+        }
+        EXPECT_EQ(data->gemvec.size(), gems + 1);
+        EXPECT_EQ(data->guoshivec.size(), fruits + 1);
+        EXPECT_EQ(data->zhuangshivec.size(), ornaments + 1);
+        EXPECT_EQ(data->yuansuvec.size(), elements + 1);
+        closePanel<UIShop>();
+    }
+    // The offer list is dragged until the item's row shows whole; then its buy button is pressed.
+    void buy(UIShop& shop, int id) {
+        TableView* table = shop.table();
+        int index = -1;
+        for (Json::ArrayIndex i = 0; i < shop.offers().size() && index < 0; ++i)
+            if (shop.offers()[i]["geitem"].asInt() == id) index = static_cast<int>(i);
+        ASSERT_GE(index, 0) << "the shop sells no " << id;
+        const float bottom = table->toWorld({0, 0}).y, top = table->toWorld({0, UIShop::kTableSize.height}).y;
+        for (int i = 0; i < 40; ++i) {
+            int last = -1;  // the last row shown
+            for (TableViewCell* cell : table->visibleCells()) {
+                last = std::max(last, cell->index());
+                if (cell->index() != index || cell->children().empty()) continue;
+                Node* button = simulate::findByName(cell, "mi_buy");
+                const float y = button ? Player::middle(*button).y : 0;
+                if (button && y > bottom + 30 && y < top - 30) {
+                    player.tapAt(Player::middle(*button));
+                    confirm();
+                    return;
+                }
+            }
+            // The row lies below the view (later rows) or above it.
+            const bool later = last < index;
+            const Vec2 low{table->toWorld({200, 80}).x, bottom + 80}, high{low.x, top - 80};
+            simulate::drag(later ? low : high, later ? high : low);
+            player.wait(0.5);
+        }
+        FAIL() << "the shop's row of " << id << " never showed";
+    }
+    // The equipment tab: the leader's weapon comes off and the better one the last task gave goes on.
+    void wearTheBetterWeapon() {
+        UIHeroState* screen = leaderScreen("mi_xinxi");
+        ASSERT_NE(screen, nullptr);
+        MainActorObj* leader = data->mainactor;
+        EquipObj* worn = leader->getEquip(EQ_WEAPON);
+        ASSERT_NE(worn, nullptr);
+        EquipObj* better = nullptr;
+        for (const auto& piece : data->equipvec)
+            if (piece->gettype() == EQ_WEAPON && piece->getQuality() > worn->getQuality() &&
+                piece->getlvlimit() <= leader->getLv())
+                better = piece.get();
+        ASSERT_NE(better, nullptr) << "no better weapon in the bag for a leader of level " << leader->getLv();
+        const int attack = leader->getvaule(PRO_PHYATT);
+        tapSlot(screen, EQ_WEAPON);
+        EXPECT_EQ(pressDetail(), "卸下");
+        EXPECT_EQ(leader->getEquip(EQ_WEAPON), nullptr);
+        tapSlot(screen, EQ_WEAPON);
+        tapIcon(first<UIBag>(screen), better);
+        EXPECT_EQ(pressDetail(), "装备");
+        EXPECT_EQ(leader->getEquip(EQ_WEAPON), better);
+        EXPECT_GT(leader->getvaule(PRO_PHYATT), attack);
+        closeBag(screen);
+        closePanel<UIHeroState>();
+    }
+    // Refining: a mate's weapon of potentials gets a roll paid in jingzhu, which is accepted; then those
+    // potentials move onto the leader's new weapon.
+    void refineAndTransfer() {
+        walkTo(kRefiner);
+        ASSERT_TRUE(player.tap("洗炼"));
+        player.frames(2);
+        auto* refiner = panel<UIxilian>();
+        ASSERT_NE(refiner, nullptr);
+        ActorObj* mate = nullptr;
+        for (const auto& hero : data->actorvec)
+            if (EquipObj* w = hero->getEquip(EQ_WEAPON);
+                hero.get() != data->mainactor && w && !w->provec.empty())
+                mate = hero.get();
+        ASSERT_NE(mate, nullptr) << "no mate wears a weapon of potentials";
+        EquipObj* source = mate->getEquip(EQ_WEAPON);
+        EquipObj* target = data->mainactor->getEquip(EQ_WEAPON);
+        chooseInStrip(mate);
+        tapIcon(refiner->listNode(), source);
+        ASSERT_EQ(refiner->selected(), source);
+        const int money = data->getMoney();
+        ASSERT_TRUE(player.tap("mi_jingzhu"));
+        EXPECT_EQ(data->getMoney(), money - EquipObj::kRandRefineMoney);
+        ASSERT_FALSE(source->newprovec.empty());
+        const ProList roll = source->newprovec;
+        ASSERT_TRUE(player.tap("确认替换"));
+        EXPECT_EQ(source->provec, roll);
+
+        ASSERT_TRUE(player.tap("mi_zhuanyi"));
+        tapIcon(refiner->listNode(), source);
+        chooseInStrip(data->mainactor);
+        tapIcon(refiner->listNode(), target);
+        ASSERT_EQ(refiner->transferPair(), (std::vector<EquipObj*>{source, target}));
+        const int balance = data->getMoney();
+        ASSERT_TRUE(player.tap("mi_jingzhu"));
+        EXPECT_EQ(data->getMoney(), balance - UIxilian::kTransferMoney);
+        EXPECT_EQ(target->provec, roll);
+        EXPECT_TRUE(source->provec.empty());
+        closePanel<UIxilian>();
+    }
+    // The treasure tab: the chest's treasure goes into the slot of its kind.
+    void wearTheTreasure() {
+        UIHeroState* screen = leaderScreen("mi_xinxi");
+        ASSERT_NE(screen, nullptr);
+        ASSERT_FALSE(data->baowuvec.empty());
+        BaowuObj* treasure = data->baowuvec.back().get();
+        tapCaption(screen, "宝物");
+        tapSlot(screen, treasure->gettype());
+        tapIcon(first<UIBag>(screen), treasure);
+        EXPECT_EQ(pressDetail(), "装备");
+        EXPECT_EQ(data->mainactor->getBaowu(treasure->gettype()), treasure);
+        closeBag(screen);
+        closePanel<UIHeroState>();
+    }
+    // The treasure re-roll at the refiner: a roll for gold, and one rolled slot taken over.
+    void rerollTheTreasure() {
+        BaowuObj* treasure = nullptr;
+        for (int type = 1; type <= ActorObj::kBaowuSlots; ++type)
+            if (BaowuObj* worn = data->mainactor->getBaowu(type)) treasure = worn;
+        ASSERT_NE(treasure, nullptr);
+        walkTo(kRefiner);
+        ASSERT_TRUE(player.tap("宝物洗练"));
+        player.frames(2);
+        auto* reroll = panel<UIBaowuxilian>();
+        ASSERT_NE(reroll, nullptr);
+        tapIcon(reroll->listNode(), treasure);
+        ASSERT_EQ(reroll->selected(), treasure);
+        const int gold = data->getRmbMoney();
+        ASSERT_TRUE(player.tap("mi_jinbi"));
+        EXPECT_EQ(data->getRmbMoney(), gold - UIBaowuxilian::kGoldPrice);
+        ASSERT_EQ(treasure->newprovec.size(), static_cast<std::size_t>(UIBaowuxilian::kSlots));
+        ASSERT_TRUE(player.tap("mi_tihuan0"));
+        EXPECT_EQ(treasure->provec.front(), treasure->newprovec.front());
+        closePanel<UIBaowuxilian>();
+    }
+    // Gem inlay: the bought gem goes into the leader's weapon.
+    void inlayTheGem() {
+        tapDoor("setgem_item.png");
+        auto* inlay = panel<UIxiangqian>();
+        ASSERT_NE(inlay, nullptr);
+        GemObj* gem = owned(data->gemvec, kWeaponGem);
+        ASSERT_NE(gem, nullptr);
+        chooseInStrip(data->mainactor);
+        tapIcon(inlay->table(), gem);
+        EXPECT_EQ(pressDetail(), "装备");
+        EXPECT_EQ(data->mainactor->getEquip(EQ_WEAPON)->getgem(), gem);
+        closePanel<UIxiangqian>();
+    }
+    // The ornament screen, from the stable: the bought ornament is worn in its position.
+    void wearTheOrnament() {
+        tapDoor("zudui_normal.png");
+        auto* stable = panel<UIZuoqi>();
+        ASSERT_NE(stable, nullptr);
+        tapInside(stable, "mi_qiezhuangshi");
+        auto* ornaments = first<UIZhuangshi>(stable);
+        ASSERT_NE(ornaments, nullptr);
+        ZhuangshiObj* ornament = owned(data->zhuangshivec, kOrnament);
+        ASSERT_NE(ornament, nullptr);
+        tapIcon(ornaments->table(), ornament);
+        EXPECT_EQ(pressDetail(), "装备");
+        EXPECT_EQ(data->eqzhuangshi[static_cast<std::size_t>(ornament->getpos() - 1)], ornament);
+        EXPECT_NE(iconOf(ornaments->levelHolder(), ornament), nullptr);
+        tapInside(ornaments, "mi_close");
+        closePanel<UIZuoqi>();
+    }
+    // The fruit tab and the element panel: the bought fruit and element go on the leader.
+    void wearTheFruitAndTheElement() {
+        UIHeroState* screen = leaderScreen("mi_emo");
+        ASSERT_NE(screen, nullptr);
+        MainActorObj* leader = data->mainactor;
+        EMGuoshiObj* fruit = owned(data->guoshivec, kFruit);
+        ASSERT_NE(fruit, nullptr);
+        int slot = 1;
+        while (slot < UIHeroState_emo::kSlots && leader->getEmo(slot)) ++slot;
+        ASSERT_EQ(leader->getEmo(slot), nullptr) << "no free fruit slot";
+        tapSlot(screen, slot);
+        tapIcon(first<UIBag>(screen), fruit);
+        EXPECT_EQ(pressDetail(), "装备");
+        EXPECT_EQ(leader->getEmo(slot), fruit);
+        closeBag(screen);
+
+        YuansuObj* element = owned(data->yuansuvec, kElement);
+        ASSERT_NE(element, nullptr);
+        tapInside(screen, "mi_xinxi");
+        tapCaption(screen, "元素");
+        tapSlot(screen, element->gettype());
+        tapIcon(first<UIBag>(screen), element);
+        EXPECT_EQ(pressDetail(), "装备");
+        EXPECT_EQ(leader->getYuansu(element->gettype()), element);
+        closeBag(screen);
+        closePanel<UIHeroState>();
+    }
+    // The forge's fruit and element tabs: each worn one rises a level for gold.
+    void strengthenTheFruitAndTheElement() {
+        tapMenu("mi_qianghua");
+        auto* forge = panel<UIqianghua>();
+        ASSERT_NE(forge, nullptr);
+        EMGuoshiObj* fruit = wornFruit();
+        YuansuObj* element = data->mainactor->getYuansu(elementType());
+        ASSERT_TRUE(fruit && element);
+        const int fruitLevel = fruit->getLv(), elementLevel = element->getLv();
+        tapCaption(forge, "果实强化");
+        tapRow(*forge, fruit->getname());
+        ASSERT_EQ(forge->currentFruit(), fruit);
+        ASSERT_TRUE(player.tap("lb_qh"));
+        EXPECT_EQ(fruit->getLv(), fruitLevel + 1);
+        tapCaption(forge, "元素强化");
+        tapRow(*forge, element->getname());
+        ASSERT_EQ(forge->currentElement(), element);
+        ASSERT_TRUE(player.tap("lb_qh"));
+        EXPECT_EQ(element->getLv(), elementLevel + 1) << data->getRmbMoney() << " gold";
+        closePanel<UIqianghua>();
+    }
+    // The forge row that names the item.
+    void tapRow(UIqianghua& forge, const std::string& name) {
+        for (const auto& child : forge.listNode()->children())
+            if (auto* row = dynamic_cast<QianghuaCell*>(child.get());
+                row && row->lb_name && row->lb_name->text() == name) {
+                player.tapAt(Player::middle(*row));
+                return;
+            }
+        FAIL() << "no forge row of " << name;
+    }
+    // The pet island: the pet is rushed with gold to the level of evolution, fed until it may evolve, and
+    // evolved; then a skill point is spent on comprehension.
+    void evolveThePet() {
+        PetObj* pet = openThePet();
+        ASSERT_NE(pet, nullptr);
+        for (int i = 0; i < 40 && pet->getLv() < pet->getneedjinjielv(); ++i) {
+            ASSERT_TRUE(player.tap("mi_jinbitufei"));
+            confirm();
+        }
+        ASSERT_GE(pet->getLv(), pet->getneedjinjielv()) << "leader level " << data->mainactor->getLv();
+        for (int i = 0; i < 12 && !pet->canjinhua(); ++i) {
+            ASSERT_TRUE(player.tap("mi_weiyang"));
+            confirm();
+        }
+        ASSERT_TRUE(pet->canjinhua()) << "pet level " << pet->getLv() << ", leader level "
+                                      << data->mainactor->getLv() << ", " << data->getYueli() << " yueli";
+        const int evolutions = pet->getJLv();
+        ASSERT_TRUE(player.tap("mi_jinhua"));
+        auto* evolution = first<UIPetJinhua>(main->currentPage());
+        ASSERT_NE(evolution, nullptr);
+        tapInside(evolution, "mi_jinhua");
+        EXPECT_EQ(pet->getJLv(), evolutions + 1);
+        tapInside(evolution, "mi_close");
+
+        auto learned = [pet] {
+            int levels = 0;
+            for (const auto& slot : pet->skillvec) levels += slot.second;
+            return levels;
+        };
+        const int points = pet->getSkillpoint(), levels = learned();
+        ASSERT_GT(points, 0);
+        ASSERT_TRUE(player.tap("mi_lingwu"));
+        EXPECT_EQ(pet->getSkillpoint(), points - 1);
+        EXPECT_TRUE(learned() > levels || player.shows("领悟失败"));
+        leaveTheIsland();
+    }
+    // The leader's skill choice, on the class tab: another learned rage skill is chosen and confirmed.
+    void chooseAnotherRageSkill() {
+        UIHeroState* screen = leaderScreen("mi_zhuanshen");
+        ASSERT_NE(screen, nullptr);
+        tapInside(screen, "mi_jineng");
+        auto* choice = first<UIchoseskill>(screen);
+        ASSERT_NE(choice, nullptr);
+        int other = 0;
+        for (int id : data->skillvec)
+            if (id != data->bishaskill) other = id;
+        ASSERT_NE(other, 0) << "the leader knows one rage skill only";
+        Node* icon = simulate::findByName(choice, "skill_" + std::to_string(other));
+        ASSERT_NE(icon, nullptr);
+        player.tapAt(Player::middle(*icon));
+        // The skill's detail closes on the next touch, which goes no further.
+        player.tapAt(Player::middle(*icon));
+        tapInside(choice, "mi_ok");
+        EXPECT_EQ(data->bishaskill, other);
+        tapInside(choice, "mi_close");
+        closePanel<UIHeroState>();
+    }
+    // The upgrades of the road's end, in the first town, where the tavern, the shop and the refiner stand.
+    void useTheLastUpgrades() {
+        goToTown(kFirstTown);
+        for (auto step :
+             {&StoryRoad::openTheChests, &StoryRoad::holdTalks, &StoryRoad::goShopping,
+              &StoryRoad::wearTheBetterWeapon, &StoryRoad::refineAndTransfer, &StoryRoad::wearTheTreasure,
+              &StoryRoad::rerollTheTreasure, &StoryRoad::inlayTheGem, &StoryRoad::wearTheOrnament,
+              &StoryRoad::wearTheFruitAndTheElement, &StoryRoad::strengthenTheFruitAndTheElement,
+              &StoryRoad::evolveThePet, &StoryRoad::chooseAnotherRageSkill}) {
+            (this->*step)();
+            if (HasFatalFailure()) return;
+        }
+    }
+
     std::filesystem::path saves;
+    std::vector<std::string> faults;
+    log::Listener previousListener;
 };
 
 TEST_F(StoryRoad, TheFirstChapterLeadsToTheSecondTownThenTheTowerAndAutoBattle) {
@@ -781,6 +1275,20 @@ TEST_F(StoryRoad, TheWholeCampaignIsPlayedToItsLastTask) {
     EXPECT_EQ(data->zhangjiejindu, kLastTown);
     EXPECT_TRUE(player.shows("后续剧情待开放"));
     advanceTheFirstStoryHero();
+    if (HasFatalFailure()) return;
+
+    // The road's end: the upgrades still unused, paid with what the last tasks gave, then a restart that
+    // finds every one of them in the save.
+    useTheLastUpgrades();
+    if (HasFatalFailure()) return;
+    const Upgrades done = upgrades();
+    EXPECT_GT(done.fruitLevel, 0);
+    EXPECT_GT(done.elementLevel, 0);
+    EXPECT_GT(done.petEvolutions, 0);
+    launch();
+    leaveTitle();
+    ASSERT_EQ(main->currentType(), LT_TOWN);
+    EXPECT_TRUE(upgrades() == done) << "the save lost an upgrade";
 }
 
 }  // namespace
