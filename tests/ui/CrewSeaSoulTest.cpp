@@ -121,7 +121,10 @@ TEST_F(CrewSeaSoulTest, AutomaticLevellingTakesExactlyWhatTheYueliPays) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->lb_cost->text(), "升级需要阅历：100");
     EXPECT_TRUE(screen->bonusList()->children().empty());
+    // The empty board says what will come on it; the first bonus takes its place.
+    EXPECT_TRUE(player.visible("lb_nobonus"));
     press(screen, "mi_shengjiauto");
+    EXPECT_FALSE(player.visible("lb_nobonus"));
     EXPECT_EQ(data->seasoul->getLv(), 3);
     EXPECT_EQ(data->getYueli(), 0);
     EXPECT_EQ(tip(), "");

@@ -252,8 +252,7 @@ TEST_F(DetailPopupTest, GemShowsItsLevelInItsOwnRowNotOnTheName) {
     EquipDetil* d = popup([&](EquipDetil& p) { p.setdata(&gem, ""); });
     EXPECT_EQ(line(*d, 10), (std::vector<std::string>{"可装备在[武器]上"}));
     EXPECT_EQ(line(*d, 50), (std::vector<std::string>{"物理攻击", "35"}));
-    EXPECT_EQ(row(*d, "升级经验:").at.y, 80);
-    EXPECT_EQ(row(*d, "300").at.y, 90);
+    EXPECT_EQ(line(*d, 80), (std::vector<std::string>{"升级经验:", "300"}));
     EXPECT_EQ(line(*d, 110), (std::vector<std::string>{"等级:", "3"}));
     const Row name = row(*d, "海蓝宝石·武器");
     EXPECT_EQ(name.at.y, 160);

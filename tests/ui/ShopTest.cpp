@@ -310,31 +310,26 @@ TEST_F(ShopTest, EquipmentSalesKeepTheOverflowGuardAndRefuseGems) {
     EXPECT_EQ(data->equipvec.size(), 1u);
 }
 
-TEST_F(ShopTest, SavesWhenClosedByEitherButton) {
-    for (int button = 0; button < 2; ++button) {
-        SCOPED_TRACE(button);
-        std::filesystem::remove(saves / GameData::kSaveName);
-        data->setMoney(5000);
-        UIShop* shop = openshop({row(kSabre, 1500, 1)});
-        ASSERT_TRUE(player.tap("购买"));
-        EXPECT_FALSE(std::filesystem::exists(saves / GameData::kSaveName));
-        // The shop's own close button lies at the right; the bag's is inside the bag.
-        Node* close = button == 0 ? shop->mu_colose->children().front().get()
-                                  : simulate::findByName(shop->bag(), "mi_close");
-        ASSERT_NE(close, nullptr);
-        player.tapAt(Player::middle(*close));
-        player.frames();
-        EXPECT_EQ(findshop(), nullptr);
-        ASSERT_TRUE(std::filesystem::exists(saves / GameData::kSaveName));
-        data->setMoney(1);
-        data->equipvec.clear();
-        main->choseactor = nullptr;
-        ASSERT_TRUE(data->load(false));
-        EXPECT_EQ(data->getMoney(), 3500);
-        EXPECT_EQ(data->equipvec.size(), static_cast<std::size_t>(button + 1));
-        player.wait(2);
-        data->secondConfirm = false;
-    }
+TEST_F(ShopTest, ShowsOneCloseButtonAndSavesWhenClosed) {
+    std::filesystem::remove(saves / GameData::kSaveName);
+    data->setMoney(5000);
+    UIShop* shop = openshop({row(kSabre, 1500, 1)});
+    ASSERT_TRUE(player.tap("购买"));
+    EXPECT_FALSE(std::filesystem::exists(saves / GameData::kSaveName));
+    // The shop's own close button lies at the right; the bag's is hidden, not a second one beside it.
+    Node* bagclose = simulate::findByName(shop->bag(), "mi_close");
+    ASSERT_NE(bagclose, nullptr);
+    EXPECT_FALSE(bagclose->visibleOnStage());
+    player.tapAt(Player::middle(*shop->mu_colose->children().front()));
+    player.frames();
+    EXPECT_EQ(findshop(), nullptr);
+    ASSERT_TRUE(std::filesystem::exists(saves / GameData::kSaveName));
+    data->setMoney(1);
+    data->equipvec.clear();
+    main->choseactor = nullptr;
+    ASSERT_TRUE(data->load(false));
+    EXPECT_EQ(data->getMoney(), 3500);
+    EXPECT_EQ(data->equipvec.size(), 1u);
 }
 
 TEST_F(ShopTest, APurchaseOnAnotherTabShowsTheEquipmentAgain) {

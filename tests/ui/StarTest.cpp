@@ -77,6 +77,8 @@ TEST_F(StarTest, TheMainChartLightsAStarALevelAndStopsAtStonesAndTheLeadersLevel
     EXPECT_FALSE(player.visible("nd_tf"));
     EXPECT_EQ(player.text("lb_lv"), "1阶0级");
     EXPECT_EQ(player.text("lb_stone"), "0");
+    // The empty bonus board says what will come on it; the first bonus takes its place.
+    EXPECT_TRUE(player.visible("lb_nobonus"));
 
     const int first = star->getnextexp();
     ASSERT_TRUE(player.tap("mi_shengji"));
@@ -94,6 +96,7 @@ TEST_F(StarTest, TheMainChartLightsAStarALevelAndStopsAtStonesAndTheLeadersLevel
     EXPECT_EQ(data->getXinpanexp(), 1000000 - spent);
     EXPECT_EQ(player.text("lb_stone"), std::to_string(1000000 - spent));
     ASSERT_GT(lines(), 0);
+    EXPECT_FALSE(player.visible("lb_nobonus"));
     const auto& firstBonus = star->pro.front();
     EXPECT_TRUE(player.shows(ItemBase::getnamebyPROPERTY(static_cast<PROPERTY>(firstBonus.key)) + ":" +
                              std::to_string(firstBonus.vaule)));

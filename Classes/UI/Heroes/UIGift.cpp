@@ -38,7 +38,8 @@ constexpr Color3B kSkillColour{255, 150, 55};
 constexpr Vec2 kNeedPlace{280, 205};
 constexpr Vec2 kTablePlace{530, 20};
 constexpr Size kTableSize{220, 380};
-constexpr Vec2 kDetailPlace{680, 100};
+// The gift pop-up keeps within a 1024-wide screen (the panel stands at x 100).
+constexpr Vec2 kDetailPlace{650, 100};
 // Icons of a gift row: x = kIconX + kIconStep × position, at kIconY.
 constexpr float kIconX = 50, kIconStep = 100, kIconY = 45;
 // choseitem looks at no more icons than this in a cell.

@@ -83,7 +83,8 @@ void UIHeroState::onEnter() {
     entered_ = true;
     kit::makeModal(*this);
     auto dimmer = LayerColor::create({0, 0, 0, kit::kDimAlpha}, {kDimWidth, kDimHeight});
-    dimmer->setPosition(kDimX, -positionY());  // from the scene's bottom edge, below the raised panel
+    // From the scene's left and bottom edges, below the raised panel.
+    dimmer->setPosition(kDimX - MainScene::offx(0), -positionY());
     addChild(dimmer, -1);
     if (lb_exp) lb_exp->setLocalZOrder(1);
     hero_ = GameData::getIns()->mainactor;
@@ -96,7 +97,7 @@ void UIHeroState::onEnter() {
 
 void UIHeroState::refresh(ActorObj*) {
     if (hero_) drawHeader();
-    setPositionX(kRestX);
+    setPositionX(MainScene::offx(kRestX));
     refreshTabs();
 }
 
@@ -193,7 +194,7 @@ void UIHeroState::showstate() {
 
 void UIHeroState::showemo() {
     if (emo_) emo_->hidebag();
-    setPositionX(kRestX);
+    setPositionX(MainScene::offx(kRestX));
     hideall();
     showHeader(false, true);
     show(sp_backemo, true);
@@ -204,7 +205,7 @@ void UIHeroState::showemo() {
 }
 
 void UIHeroState::showzhuanzhi() {
-    setPositionX(kRestX);
+    setPositionX(MainScene::offx(kRestX));
     hideall();
     showHeader(false, true);
     show(sp_backzhuanshen, true);
@@ -217,7 +218,7 @@ void UIHeroState::showzhuanzhi() {
 }
 
 void UIHeroState::showvaule() {
-    setPositionX(kRestX);
+    setPositionX(MainScene::offx(kRestX));
     hideall();
     if (vaule_) {
         vaule_->refresh(hero_);
@@ -229,7 +230,7 @@ void UIHeroState::showvaule() {
 
 void UIHeroState::showbaowu() {
     if (baowu_ && !baowu_->visible()) baowu_->hidebag();
-    setPositionX(kRestX);
+    setPositionX(MainScene::offx(kRestX));
     hideall();
     showHeader(true, true);
     if (baowu_) {
@@ -242,7 +243,7 @@ void UIHeroState::showbaowu() {
 
 void UIHeroState::showyuansu() {
     if (yuansu_ && !yuansu_->visible()) yuansu_->hidebag();
-    setPositionX(kRestX);
+    setPositionX(MainScene::offx(kRestX));
     hideall();
     showHeader(true, true);
     if (yuansu_) {

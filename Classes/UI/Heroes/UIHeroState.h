@@ -20,7 +20,8 @@ class UIYuansu;
 
 class UIHeroState : public CCBLayerBase {
   public:
-    // The screen's x while no bag is shown, and while a tab's bag is in view.
+    // The screen's x while no bag is shown, and while a tab's bag is in view, on a 1024-wide screen; wider
+    // screens add half the extra width (MainScene::offx).
     static constexpr float kRestX = 320;
     static constexpr float kBagX = 20;
     // The dimmer: its size and x, so that it begins at the main scene's left edge at rest.

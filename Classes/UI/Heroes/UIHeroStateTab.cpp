@@ -43,10 +43,10 @@ UIHeroState* UIHeroStateTab::screen() const {
 UIBag* UIHeroStateTab::openbag() {
     if (!bag_) {
         auto bag = createccb<UIBag>("UIBag");
-        bag->setPositionX(MainScene::offx(kBagX));
+        bag->setPositionX(kBagX);
         bag_ = addChild(bag);
     }
-    if (UIHeroState* s = screen()) s->setPositionX(UIHeroState::kBagX);
+    if (UIHeroState* s = screen()) s->setPositionX(MainScene::offx(UIHeroState::kBagX));
     bag_->setVisible(true);
     return bag_;
 }

@@ -16,7 +16,8 @@ class UIHeroState;
 
 class UIHeroStateTab : public CCBLayerBase {
   public:
-    // The bag lies at x offwidth / 2 + kBagX in the tab.
+    // The bag lies at x kBagX in the tab; the screen then stands at offwidth / 2 + 20, so that the two are
+    // centred together.
     static constexpr float kBagX = 500;
 
     // The hero the tab shows (the hero screen's current hero); null before the first refresh.

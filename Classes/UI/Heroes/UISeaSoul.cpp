@@ -199,6 +199,8 @@ void UISeaSoul::drawBonuses() {
     GameData* data = GameData::getIns();
     if (!data->seasoul) return;
     const ProList& bonuses = data->seasoul->pro;
+    // Before the first level the board says what will appear on it instead of standing empty.
+    if (Node* hint = childByName("lb_nobonus")) hint->setVisible(bonuses.empty());
     for (std::size_t i = 0; i < bonuses.size(); ++i) {
         auto label = plainLabel(bonustext(bonuses[i].key, bonuses[i].vaule), kFontSize);
         label->setPosition(kListX + kListColumn * static_cast<float>(i % 2),

@@ -137,6 +137,9 @@ void UIStar::refreshpubilc() {
         overlay_->addChild(lit);
     }
     const ProList& bonuses = star_->pro;
+    // Before the first level the board says what will appear on it instead of standing empty.
+    if (Node* hint = nd_ndmain ? nd_ndmain->childByName("lb_nobonus") : nullptr)
+        hint->setVisible(bonuses.empty());
     for (std::size_t i = 0; i < bonuses.size(); ++i) {
         const auto& pair = bonuses[i];
         addLine(

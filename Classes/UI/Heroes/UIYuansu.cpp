@@ -3,6 +3,7 @@
 #include "Classes/Data/Items/YuansuObj.h"
 #include "Classes/UI/Heroes/UIHeroState.h"
 #include "Classes/UI/Items/UIBag.h"
+#include "Classes/UI/Shell/MainScene.h"
 
 using namespace vorlan;
 
@@ -49,6 +50,6 @@ void UIYuansu::equipdown(YuansuObj* element) {
 void UIYuansu::cb_back(Node*) {
     if (UIHeroState* s = screen()) {
         s->showstate();
-        s->setPositionX(UIHeroState::kRestX);
+        s->setPositionX(MainScene::offx(UIHeroState::kRestX));
     }
 }

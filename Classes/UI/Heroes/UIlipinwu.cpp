@@ -88,6 +88,8 @@ void UIlipinwu::onEnter() {
     auto bag = createccb<UIBag>("UIBag");
     bag->setPosition(kBagAt);
     bag->mode = BagMode::Choose;
+    // The gift house's own close button serves; the bag's would be a second one beside it.
+    if (Node* close = bag->childByName("mu_close")) close->setVisible(false);
     bag_ = addChild(bag);
     bag_->apendgift();
     refresh();

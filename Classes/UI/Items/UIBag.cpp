@@ -510,7 +510,8 @@ void UIBag::cb_close(Node*) {
     switch (mode) {
         case BagMode::Equip:
             setVisible(false);
-            if (parent() && parent()->parent()) parent()->parent()->setPositionX(kHeroScreenRestX);
+            if (parent() && parent()->parent())
+                parent()->parent()->setPositionX(MainScene::offx(kHeroScreenRestX));
             return;
         case BagMode::Choose:
         case BagMode::Sell:

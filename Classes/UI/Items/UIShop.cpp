@@ -188,6 +188,8 @@ void UIShop::onEnter() {
     bag_ = addChild(bag, 1);
     bag_->setPosition(kBagPlace);
     bag_->mode = BagMode::Sell;
+    // The shop's own close button serves; the bag's would be a second one beside it.
+    if (Node* close = bag_->childByName("mu_close")) close->setVisible(false);
     chose(0);
     addtabs();
 

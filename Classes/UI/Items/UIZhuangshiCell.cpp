@@ -63,6 +63,7 @@ void UIZhuangshiCell::setdata(zssuit* suit) {
             icon->addtouch(this, &UIZhuangshiCell::choseeq);
             icon->showchose(false);
             icon->setPosition(at);
+            icon->setScale(kPieceScale);
             addChild(icon);
             continue;
         }
@@ -71,12 +72,14 @@ void UIZhuangshiCell::setdata(zssuit* suit) {
         auto back = Sprite::createWithFrame(frame);
         back->setGreyscale(true);
         back->setPosition(at);
+        back->setScale(kPieceScale);
         addChild(back);
         DT_Zhuangshi* definition =
             GameData::getIns()->getZhuangshiby(suit->itemids[static_cast<std::size_t>(j)]);
         auto picture = Sprite::create(std::string(IconItem::kItemFolder) + definition->getIcon());
         picture->setGreyscale(true);
         picture->setPosition(at);
+        picture->setScale(kPieceScale);
         addChild(picture);
     }
 }

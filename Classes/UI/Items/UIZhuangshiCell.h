@@ -15,6 +15,8 @@ class UIZhuangshiCell : public CCBLayerBase {
     static constexpr int kBonusLines = 3;
     // The pieces' place: three a row.
     static constexpr float kPieceX = 50, kPieceStepX = 100, kPieceY = 130, kPieceStepY = 85;
+    // The pieces are drawn a little smaller than a full icon, so that two rows fit the row's frame.
+    static constexpr float kPieceScale = 0.85f;
     // The frame a missing piece shows.
     static constexpr int kMissingFrame = 2;
 

@@ -9,11 +9,11 @@ class PetObj;
 
 class PetSkillTable : public vorlan::Node, public vorlan::TableSource {
   public:
-    // A cell's height and a column's width; the view is this tall.
-    static constexpr float kColumnWidth = 100, kRowHeight = 100, kViewHeight = 170;
+    // A cell's height and a column's width; the view is this tall: two whole rows, none cut in half.
+    static constexpr float kColumnWidth = 100, kRowHeight = 85, kViewHeight = 170;
     static constexpr vorlan::Vec2 kViewAt{0, 15};
     // An icon's centre within its column and row.
-    static constexpr float kIconX = 50, kIconY = 45;
+    static constexpr float kIconX = 50, kIconY = 42;
     // The detail opens this far left of the icon.
     static constexpr float kDetailLeft = 140;
 

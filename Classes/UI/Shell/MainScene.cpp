@@ -260,7 +260,7 @@ void MainScene::callchosetown() {
 void MainScene::shownpctalk(NpcSprite* npc, int state) {
     constexpr Vec2 kTalkAt{230, 110};
     auto panel = createccb<UINpcTalk>("UINpcTalk");
-    panel->setPosition(kTalkAt);
+    panel->setPosition(offx(kTalkAt.x), kTalkAt.y);  // centred on wide screens as every other panel
     panel->setdata(npc, state);
     addChild(panel, kZDialog);
 }

@@ -10,7 +10,8 @@ using namespace vorlan;
 namespace {
 constexpr Size kTableSize{300, 180};
 constexpr Size kCellSize{300, 40};
-constexpr Vec2 kTableAt{512, 200};
+// The list stands in the middle of the design width, as its panel does.
+constexpr Vec2 kTableAt{362, 200};
 constexpr float kNameSize = 24;
 
 const std::array<const char*, Townchose::kNamedTowns> kNames = {"银鸥港", "赤礁镇", "雾灯湾", "珊瑚岛",

@@ -277,11 +277,10 @@ void EquipDetil::setdata(GemObj* gem, const std::string& caption) {
     }
     y += 10;
     addline(y);
-    // The experience's value stands 10 above its label.
+    // The experience's value stands level with its label, and 10 more lie between this row and the level.
     text("升级经验:", kNameX, y, kWhite);
-    y += 10;
     text(std::to_string(gem->getnext()), kValueX, y, kWhite, kF, kArial, true);
-    y += kRowGap;
+    y += 10 + kRowGap;
     text("等级:", kNameX, y, kWhite);
     text(std::to_string(gem->getLv()), kValueX, y, kWhite, kF, kArial, true);
     y += 40;
