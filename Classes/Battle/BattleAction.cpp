@@ -185,13 +185,15 @@ struct BattleCtrl::Action {
     // Nothing to hit, a fresh start of marks, and the turns lost to stun or paralysis.
     Outcome opening() {
         if (!hascunhuo(opposing)) return kActionOtherSideEmpty;
-        for (BattleSide* side : {&ctrl.wofang, &ctrl.difang})
+        for (BattleSide* side : {&ctrl.wofang, &ctrl.difang}) {
             for (BattleObj* f : *side)
                 if (f) f->atkmark = 0;
+        }
         if (isMain) {
-            for (BattleSide* side : {&ctrl.wofang, &ctrl.difang})
+            for (BattleSide* side : {&ctrl.wofang, &ctrl.difang}) {
                 for (BattleObj* f : *side)
                     if (f) f->ready();
+            }
         }
         if (attacker->xuanyun != 0) {
             if (isMain) ctrl.round(attacker);
@@ -363,9 +365,10 @@ struct BattleCtrl::Action {
         Tianfu* talent = attacker->tianfu;
         if (isCounter) {
             // The rage loss a fruit adds to a counter lasts the one round of the strike.
-            for (EMGuoshiObj* fruit : attacker->guoshis)
+            for (EMGuoshiObj* fruit : attacker->guoshis) {
                 if (fruit->getgstp() == kFruitCounterRage)
                     list.push_back(descriptor(BT_JIANNU, kSureChance, kOneRound, fruit->getgsv()));
+            }
             if (talent && talent->getId() == kCounterTalent)
                 list.push_back(descriptor(BT_XIUREN, kSureChance, kRustyRounds, kRustyTenths));
         }
@@ -376,10 +379,11 @@ struct BattleCtrl::Action {
                     list.push_back(descriptor(BT_SHIHUA, kSureChance, kOneRound, fruit->getgsv()));
             }
             if (!rageFlag) {
-                if (attacker->includebuf(BT_PENGSAXL))
+                if (attacker->includebuf(BT_PENGSAXL)) {
                     list.push_back(descriptor(BT_PENGSAYUN, kSureChance, kOneRound));
-                else if (attacker->includebuf(BT_KESUXIUXUO))
+                } else if (attacker->includebuf(BT_KESUXIUXUO)) {
                     list.push_back(descriptor(BT_MABI, kSureChance, kOneRound));
+                }
             }
             if (talent)
                 for (const buffsruct& d : talent->getplbfuffs()) list.push_back(d);
@@ -543,9 +547,10 @@ struct BattleCtrl::Action {
             if ((fanwei == kFruitNormalOnly && rageFlag) || (fanwei == kFruitBishaOnly && !rageFlag))
                 continue;
             if (fruit->getgstp() != kFruitDrain) continue;
-            for (std::size_t i = 0; i < damages.size(); ++i)
+            for (std::size_t i = 0; i < damages.size(); ++i) {
                 if (targets[i]->manzugstj(fruit->getgstj()))
                     heal += muldiv(damages[i], fruit->getgsv(), kPercent);
+            }
         }
         for (int damage : damages) heal += muldiv(damage, baseSkill->getXixueself(), kPercent);
         Tianfu* talent = attacker->tianfu;

@@ -25,6 +25,16 @@ constexpr int kWholeBattle = 999;
 constexpr int kFirstLoneImmunity = BT_MIANYIHUNLUAN;
 constexpr int kLastLoneImmunity = BT_MIANYIXUANYUN;
 
+// A buff given as the battle is set up: sure, and for the whole battle.
+buffsruct setupDescriptor(int type, int canshu = 0) {
+    buffsruct d;
+    d.type = type;
+    d.gailv = kSetupChance;
+    d.huihe = kWholeBattle;
+    d.canshu = canshu;
+    return d;
+}
+
 // Reads an int from a document that may be damaged: anything but a number reads 0.
 int readInt(const Json::Value& v) {
     if (v.isInt()) return v.asInt();
@@ -175,11 +185,7 @@ void BattleCtrl::buildFormationSide() {
 void BattleCtrl::giveTalentPassives() {
     for (BattleObj* fighter : wofang) {
         if (!fighter || !fighter->tianfu) continue;
-        buffsruct d;
-        d.type = fighter->tianfu->apend;
-        d.gailv = kSetupChance;
-        d.huihe = kWholeBattle;
-        d.canshu = fighter->tianfu->lv;
+        const buffsruct d = setupDescriptor(fighter->tianfu->apend, fighter->tianfu->lv);
         if (BuffBase* held = putSetupBuff(fighter, d)) held->doapendteam(wofang);
     }
 }
@@ -203,13 +209,8 @@ void BattleCtrl::giveLoneMonsterImmunities() {
     if (monsters.size() != 1) return;
     for (BattleObj* fighter : difang) {
         if (!fighter) continue;
-        for (int type = kFirstLoneImmunity; type <= kLastLoneImmunity; ++type) {
-            buffsruct d;
-            d.type = type;
-            d.gailv = kSetupChance;
-            d.huihe = kWholeBattle;
-            putSetupBuff(fighter, d);
-        }
+        for (int type = kFirstLoneImmunity; type <= kLastLoneImmunity; ++type)
+            putSetupBuff(fighter, setupDescriptor(type));
     }
 }
 
@@ -217,10 +218,11 @@ void BattleCtrl::setplayers() {
     wofangidx = 0;
     difangidx = 0;
     freeFighters();
-    if (army && army->getnpcFormID() != 0)
+    if (army && army->getnpcFormID() != 0) {
         buildNpcSide();
-    else
+    } else {
         buildFormationSide();
+    }
     buildEnemySide();
     giveLoneMonsterImmunities();
 }

@@ -202,10 +202,11 @@ int withKindBonus(const BattleObj& A, int type, int targetCount, int d) {
     }
     if (type == kBishaWounded) d = add(d, sub(A.getmaxhp(), A.hp) / 5);
     if (type == kBishaFew) {
-        if (targetCount == 1)
+        if (targetCount == 1) {
             d = toInt(d * 1.2);
-        else if (targetCount == 2)
+        } else if (targetCount == 2) {
             d = toInt(d * 1.1);
+        }
     }
     return d;
 }

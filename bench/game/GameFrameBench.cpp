@@ -23,6 +23,7 @@
 #include "Classes/Data/Records/DT_zhenxing.h"
 #include "Classes/UI/Battle/UIBattleMain.h"
 #include "Classes/UI/Shell/MainScene.h"
+#include "bench/GameWindow.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/desktop/Desktop.h"
@@ -137,26 +138,10 @@ bool report(const char* what, const Figures& f) {
 }  // namespace
 
 int main() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // an explicit choice stands
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto saves =
-        std::filesystem::temp_directory_path() / ("vorlan-frames-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(saves);
-    files::setResourceRoot(VORLAN_BENCH_RESOURCES);
-    files::setWritableDir(saves.string());
-
-    desktop::DesktopOptions options;
-    options.windowSize = kWindow;
-    options.hidden = true;
-    std::string error;
-    auto window = desktop::Desktop::open(options, error);
-    if (!window) {
-        std::fprintf(stderr, "bench_game: %s\n", error.c_str());
-        return 2;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(SDL_GetRenderer(window->window()), &info);
-    std::printf("renderer: %s, on %s\n", info.name, SDL_GetCurrentVideoDriver());
+    bench::GameWindow window =
+        bench::openGameWindow("bench_game", "vorlan-frames", kWindow, VORLAN_BENCH_RESOURCES);
+    if (!window.desktop) return 2;
+    const std::filesystem::path& saves = window.saves;
     Random::shared().seed(7);
     GameData& data = *GameData::getIns();
     startGame(data);
@@ -205,7 +190,7 @@ int main() {
                 peak / 1024, kMostPeakKb / 1024, small ? "ok" : "MISSED");
     ok &= small;
 
-    window.reset();
+    window.desktop.reset();
     std::filesystem::remove_all(saves);
     return ok ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 
 #include "Classes/Data/GameData.h"
 #include "Classes/UI/Shell/MainScene.h"
+#include "bench/GameWindow.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -95,27 +96,11 @@ double oneStart() {
 }  // namespace
 
 int main() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // an explicit choice stands
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto saves =
-        std::filesystem::temp_directory_path() / ("vorlan-start-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(saves);
-    files::setResourceRoot(VORLAN_BENCH_RESOURCES);
-    files::setWritableDir(saves.string());
     auto quiet = log::setListener([](LogLevel, const std::string&) {});
-
-    desktop::DesktopOptions options;
-    options.windowSize = kWindow;
-    options.hidden = true;
-    std::string error;
-    auto window = desktop::Desktop::open(options, error);
-    if (!window) {
-        std::fprintf(stderr, "bench_start: %s\n", error.c_str());
-        return 2;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(SDL_GetRenderer(window->window()), &info);
-    std::printf("renderer: %s, on %s\n", info.name, SDL_GetCurrentVideoDriver());
+    bench::GameWindow window =
+        bench::openGameWindow("bench_start", "vorlan-start", kWindow, VORLAN_BENCH_RESOURCES);
+    if (!window.desktop) return 2;
+    const std::filesystem::path& saves = window.saves;
     Random::shared().seed(7);
     if (!earlierRunSaved()) {
         std::fprintf(stderr, "bench_start: the sample campaign's tables did not load or the save failed\n");
@@ -134,7 +119,7 @@ int main() {
     std::printf("%-34s slowest %7.1f ms   floor %6.0f ms  %s\n", "title tap to town, existing save", slowest,
                 kFloorMs, ok ? "ok" : "MISSED");
 
-    window.reset();
+    window.desktop.reset();
     log::setListener(quiet);
     std::filesystem::remove_all(saves);
     return ok ? 0 : 1;

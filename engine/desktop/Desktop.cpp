@@ -172,11 +172,15 @@ void Desktop::windowChanged() {
 void Desktop::goBackground() {
     if (background_) return;
     background_ = true;
-    if (touching_) {
-        touching_ = false;
-        Director::shared().touchCancel();
-    }
+    cancelTouch();
     Director::shared().pause();
+}
+
+// A touch held when the window loses the pointer never ends by itself.
+void Desktop::cancelTouch() {
+    if (!touching_) return;
+    touching_ = false;
+    Director::shared().touchCancel();
 }
 
 void Desktop::goForeground() {
@@ -192,33 +196,7 @@ void Desktop::handle(const SDL_Event& event) {
             closed_ = true;
             break;
         case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE:
-                    closed_ = true;
-                    break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED:
-                    windowChanged();
-                    break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                    goBackground();
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                    goForeground();
-                    windowChanged();
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    if (touching_) {
-                        touching_ = false;
-                        director.touchCancel();
-                    }
-                    break;
-                default:
-                    break;
-            }
+            handleWindow(event.window.event);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || touching_) break;
@@ -253,6 +231,34 @@ void Desktop::handle(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_BACKSPACE) director.keyBackspace();
             if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
                 director.keyReturn();
+            break;
+        default:
+            break;
+    }
+}
+
+// Closing, resizing, hiding and showing the window, and losing its focus.
+void Desktop::handleWindow(std::uint8_t windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_CLOSE:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            windowChanged();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            goBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            goForeground();
+            windowChanged();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            cancelTouch();
             break;
         default:
             break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,6 +68,8 @@ class Desktop {
     void windowChanged();
     void goBackground();
     void goForeground();
+    void cancelTouch();
+    void handleWindow(std::uint8_t windowEvent);
 
     DesktopOptions options_;
     SDL_Window* window_ = nullptr;

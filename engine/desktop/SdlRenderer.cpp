@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <tuple>
 
 #include "engine/base/Log.h"
@@ -35,9 +36,10 @@ SurfacePtr loadRgba(const std::string& path) {
 void makeGrey(SDL_Surface* surface) {
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        auto* row =
+            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
-            std::uint8_t* p = row + x * 4;
+            std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
             const auto lum = static_cast<std::uint8_t>((p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000);
             p[0] = p[1] = p[2] = lum;
         }
@@ -149,10 +151,11 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::setViewport(const PixelRect* area) {
-    if (area)
+    if (area) {
         viewport_ = *area;
-    else
+    } else {
         viewport_.reset();
+    }
 }
 
 Size SdlRenderer::windowPixels() const {

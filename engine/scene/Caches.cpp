@@ -102,7 +102,8 @@ void SpriteFrameCache::removeAtlas(const std::string& path) {
     const auto gone = std::move(it->second);
     atlases_.erase(it);
     // A frame of the same name in another atlas still loaded stays: the other atlas's picture.
-    for (const auto& [name, frame] : gone) {
+    for (const auto& entry : gone) {
+        const std::string& name = entry.first;
         frames_.erase(name);
         for (const auto& [other, own] : atlases_) {
             auto same = std::find_if(own.begin(), own.end(), [&](const auto& f) { return f.first == name; });

@@ -78,11 +78,9 @@ void EditBox::insert(std::string_view utf8Text) {
     bool lineBreak = utf8Text.find_first_of("\r\n") != std::string_view::npos;
     std::erase(joined, '\n');
     std::erase(joined, '\r');
-    std::string before = text_;
     text_ = maxLength_ > 0 ? utf8::prefix(joined, static_cast<std::size_t>(maxLength_)) : joined;
     refresh();
     Ptr<Node> keep(this);
-    if (text_ != before && delegate_) delegate_->textChanged(*this, text_);
     if (lineBreak && editing()) Director::shared().endEditing();
 }
 
@@ -98,7 +96,6 @@ void EditBox::backspace() {
     codes.pop_back();
     text_ = utf8::encode(codes);
     refresh();
-    if (delegate_) delegate_->textChanged(*this, text_);
 }
 
 void EditBox::returned() {

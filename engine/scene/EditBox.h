@@ -9,12 +9,11 @@ namespace vorlan {
 
 class EditBox;
 
-// Told when editing of an edit box begins, changes and returns.
+// Told when editing of an edit box begins and returns.
 class EditBoxDelegate {
   public:
     virtual ~EditBoxDelegate() = default;
     virtual void editingBegan(EditBox& /*box*/) {}
-    virtual void textChanged(EditBox& /*box*/, const std::string& /*text*/) {}
     // Enter, a touch elsewhere, or the box leaving the stage ends editing.
     virtual void editingReturned(EditBox& /*box*/) {}
 };

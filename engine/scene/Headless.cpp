@@ -36,11 +36,12 @@ TextureInfo HeadlessRenderer::loadImage(const std::string& path) {
         size = it->second;
     } else {
         // Tests name pictures relative to the resource root; look the bare name up too.
-        for (const auto& [name, wh] : images_)
+        for (const auto& [name, wh] : images_) {
             if (path.size() > name.size() &&
                 path.compare(path.size() - name.size(), name.size(), name) == 0 &&
                 path[path.size() - name.size() - 1] == '/')
                 size = wh;
+        }
         if (!size) size = pngSize(path);
     }
     if (!size) return {};
@@ -125,9 +126,10 @@ bool HeadlessRenderer::writeScreenshot(const std::string&) {
 
 std::vector<HeadlessRenderer::Drawn> HeadlessRenderer::find(const std::string& what) const {
     std::vector<Drawn> out;
-    for (const auto& d : last_)
+    for (const auto& d : last_) {
         if (d.what == what || (d.what.rfind("text:", 0) == 0 && d.what.find(what, 5) != std::string::npos))
             out.push_back(d);
+    }
     return out;
 }
 
@@ -221,9 +223,10 @@ Node* findByName(Node* root, std::string_view name) {
 
 Label* findLabel(Node* root, std::string_view words) {
     if (!root) return nullptr;
-    if (auto* label = dynamic_cast<Label*>(root))
+    if (auto* label = dynamic_cast<Label*>(root)) {
         if (label->text().find(words) != std::string::npos && label->visibleOnStage() && label->running())
             return label;
+    }
     for (const auto& c : root->children())
         if (Label* found = findLabel(c.get(), words)) return found;
     return nullptr;

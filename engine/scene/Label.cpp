@@ -134,10 +134,11 @@ Vec2 Label::lineOrigin(std::size_t index, float width) const {
 
 void Label::draw(DrawContext& context, const Affine& world, std::uint8_t opacity) {
     if (layoutLines_.empty() || opacity == 0) return;
-    if (bitmapFile_.empty())
+    if (bitmapFile_.empty()) {
         drawSystem(context, world, opacity);
-    else
+    } else {
         drawBitmap(context, world, opacity);
+    }
 }
 
 void Label::drawSystem(DrawContext& context, const Affine& world, std::uint8_t opacity) {

@@ -162,21 +162,20 @@ VAlign vAlign(const std::string& s) {
     return s == "center" ? VAlign::Center : s == "bottom" ? VAlign::Bottom : VAlign::Top;
 }
 
+// A colour layer's "color": [r, g, b, a], or [r, g, b] for an opaque colour; opaque black without one.
+Color4B layerColor(const Json::Value& d) {
+    auto n = json::numbers(d.get("color", Json::Value()), 4);
+    if (!n) n = json::numbers(d.get("color", Json::Value()), 3);
+    if (!n) return {0, 0, 0, 255};
+    return {static_cast<std::uint8_t>((*n)[0]), static_cast<std::uint8_t>((*n)[1]),
+            static_cast<std::uint8_t>((*n)[2]), static_cast<std::uint8_t>(n->size() == 4 ? (*n)[3] : 255.0f)};
+}
+
 Ptr<Node> makeOfType(const Json::Value& d) {
     std::string type = json::text(d, "type");
     std::string file = json::text(d, "file"), frame = json::text(d, "frame");
     if (type == "Layer") return Layer::create();
-    if (type == "LayerColor") {
-        Color4B c{0, 0, 0, 255};
-        // [r, g, b, a], or [r, g, b] for an opaque colour.
-        auto n = json::numbers(d.get("color", Json::Value()), 4);
-        if (!n) n = json::numbers(d.get("color", Json::Value()), 3);
-        if (n)
-            c = {static_cast<std::uint8_t>((*n)[0]), static_cast<std::uint8_t>((*n)[1]),
-                 static_cast<std::uint8_t>((*n)[2]),
-                 static_cast<std::uint8_t>(n->size() == 4 ? (*n)[3] : 255.0f)};
-        return LayerColor::create(c);
-    }
+    if (type == "LayerColor") return LayerColor::create(layerColor(d));
     if (type == "Sprite") {
         auto s = frame.empty() ? Sprite::create(file) : Sprite::createWithFrame(frame);
         s->setFlipX(json::boolean(d, "flipX", false));
@@ -235,17 +234,20 @@ void apply(const Json::Value& d, Node& n) {
     }
     n.setPosition(pair(d, "position", n.position()));
     n.setAnchor(pair(d, "anchor", n.anchor()));
-    if (const Json::Value* s = json::member(d, "scale", Json::realValue))
+    if (const Json::Value* s = json::member(d, "scale", Json::realValue)) {
         n.setScale(s->asFloat());
-    else if (d.isMember("scale"))
+    } else if (d.isMember("scale")) {
         n.setScale(pair(d, "scale", {1, 1}).x, pair(d, "scale", {1, 1}).y);
+    }
     n.setRotation(json::number(d, "rotation", 0));
     n.setVisible(json::boolean(d, "visible", true));
     if (d.isMember("opacity")) n.setOpacity(static_cast<std::uint8_t>(json::integer(d, "opacity", 255)));
-    if (json::text(d, "type") != "LayerColor")
-        if (auto c = json::numbers(d.get("color", Json::Value()), 3))
+    if (json::text(d, "type") != "LayerColor") {
+        if (auto c = json::numbers(d.get("color", Json::Value()), 3)) {
             n.setColor({static_cast<std::uint8_t>((*c)[0]), static_cast<std::uint8_t>((*c)[1]),
                         static_cast<std::uint8_t>((*c)[2])});
+        }
+    }
     if (d.isMember("tag")) n.setTag(json::integer(d, "tag", kNoTag));
 }
 

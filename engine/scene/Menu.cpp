@@ -53,10 +53,11 @@ void MenuItem::setSelected(bool s) {
 
 void MenuItem::showState() {
     Sprite* shown = normal_;
-    if (!enabled_ && disabled_)
+    if (!enabled_ && disabled_) {
         shown = disabled_;
-    else if (selected_ && selectedImage_)
+    } else if (selected_ && selectedImage_) {
         shown = selectedImage_;
+    }
     for (Sprite* s : {normal_, selectedImage_, disabled_})
         if (s) s->setVisible(s == shown);
 }

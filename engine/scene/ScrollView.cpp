@@ -14,7 +14,7 @@ ScrollView::ScrollView(Size viewSize) {
     container_ = addChild(Node::create());
     listener_ = addTouchListener(false);
     listener_->onBegan = [this](const Touch& t) {
-        if (!touchEnabled_ || !hitTest(t.location)) return false;
+        if (!hitTest(t.location)) return false;
         dragging_ = false;
         return true;
     };
@@ -80,10 +80,11 @@ void ScrollView::setContentOffset(Vec2 offset) {
 void ScrollView::scrollBySteps(float steps) {
     // Positive steps bring the start of the content into view: the top of a vertical list, the left of a row.
     Vec2 o = contentOffset();
-    if (direction_ == ScrollDirection::Horizontal)
+    if (direction_ == ScrollDirection::Horizontal) {
         o.x += steps * kWheelStep;
-    else
+    } else {
         o.y -= steps * kWheelStep;
+    }
     setContentOffset(o);
 }
 
@@ -166,10 +167,11 @@ void TableView::reloadData() {
 }
 
 void TableView::scrollToTop() {
-    if (vertical())
+    if (vertical()) {
         ScrollView::setContentOffset({0, order_ == FillOrder::TopDown ? minOffset().y : maxOffset().y});
-    else
+    } else {
         ScrollView::setContentOffset({0, 0});
+    }
     layoutVisible();
 }
 

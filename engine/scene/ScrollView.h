@@ -34,8 +34,6 @@ class ScrollView : public Node {
     Vec2 maxOffset() const;
     void scrollBySteps(float steps);
     bool dragging() const { return dragging_; }
-    bool touchEnabled() const { return touchEnabled_; }
-    void setTouchEnabled(bool e) { touchEnabled_ = e; }
     std::function<void(ScrollView&)> onScroll;
 
   protected:
@@ -47,7 +45,6 @@ class ScrollView : public Node {
     ScrollDirection direction_ = ScrollDirection::Vertical;
     TouchListener* listener_ = nullptr;
     bool dragging_ = false;
-    bool touchEnabled_ = true;
 };
 
 class TableView;

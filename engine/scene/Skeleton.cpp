@@ -87,18 +87,19 @@ std::shared_ptr<const Data> read(const std::string& file) {
         index[bone.name] = static_cast<int>(data->bones.size());
         data->bones.push_back(bone);
     }
-    if (const Json::Value* slots = json::member(*root, "slots", Json::arrayValue))
+    if (const Json::Value* slots = json::member(*root, "slots", Json::arrayValue)) {
         for (const auto& s : *slots) {
             std::string bone = json::text(s, "bone");
             if (!index.count(bone)) continue;
             data->slots.push_back({index[bone], json::text(s, "frame")});
         }
-    if (const Json::Value* animations = json::member(*root, "animations", Json::objectValue))
+    }
+    if (const Json::Value* animations = json::member(*root, "animations", Json::objectValue)) {
         for (const auto& name : animations->getMemberNames()) {
             const Json::Value& a = (*animations)[name];
             Data::Animation anim;
             anim.duration = json::number(a, "duration", 0);
-            if (const Json::Value* tracks = json::member(a, "bones", Json::objectValue))
+            if (const Json::Value* tracks = json::member(a, "bones", Json::objectValue)) {
                 for (const auto& bone : tracks->getMemberNames()) {
                     if (!index.count(bone)) continue;
                     const Json::Value& t = (*tracks)[bone];
@@ -109,8 +110,10 @@ std::shared_ptr<const Data> read(const std::string& file) {
                     };
                     anim.bones[index[bone]] = {keys("rotate", 1), keys("translate", 2), keys("scale", 2)};
                 }
+            }
             data->animations[name] = std::move(anim);
         }
+    }
     return data;
 }
 

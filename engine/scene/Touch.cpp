@@ -50,9 +50,10 @@ void walk(Node* node, const Affine& parentWorld, Vec2 at, std::vector<Node*>& ou
     }
     const auto& children = node->children();
     std::size_t i = 0;
-    if (descend)
+    if (descend) {
         for (; i < children.size() && children[i]->localZOrder() < 0; ++i)
             walk(children[i].get(), world, at, out);
+    }
     out.push_back(node);
     if (descend)
         for (; i < children.size(); ++i) walk(children[i].get(), world, at, out);
@@ -137,7 +138,7 @@ void TouchDispatcher::wheel(Node* scene, Vec2 at, float steps) {
     auto reachable = reachableAt(scene, at);
     for (auto it = reachable.rbegin(); it != reachable.rend(); ++it) {
         auto* view = dynamic_cast<ScrollView*>(*it);
-        if (view && view->running() && view->touchEnabled() && view->hitTest(at)) {
+        if (view && view->running() && view->hitTest(at)) {
             view->scrollBySteps(steps);
             return;
         }

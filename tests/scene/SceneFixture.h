@@ -10,6 +10,7 @@
 #include "engine/scene/Headless.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "tests/TestFolder.h"
 
 namespace vorlan::testing {
 
@@ -42,10 +43,7 @@ class SceneTest : public ::testing::Test {
         d.setWindowPixels({1024, 660});
         d.setTimeScale(1);
         d.resume();
-        root = std::filesystem::temp_directory_path() /
-               ("vorlan-scene-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(root);
+        root = freshTestFolder("vorlan-scene");
         files::setResourceRoot(root.string());
         clearLayoutCache();
         scene = Scene::create();

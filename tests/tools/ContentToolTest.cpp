@@ -8,6 +8,7 @@
 
 #include "Classes/Common/Cipher.h"
 #include "Classes/Common/CommonHelper.h"
+#include "tests/TestFolder.h"
 #include "tools/content/AtlasPacker.h"
 #include "tools/content/Build.h"
 #include "tools/content/Music.h"
@@ -22,9 +23,7 @@ namespace {
 class ScratchBuild : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("vorlan-content-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
+        root_ = vorlan::testing::freshTestFolder("vorlan-content");
         fs::create_directories(root_ / "content");
     }
     void TearDown() override { fs::remove_all(root_); }

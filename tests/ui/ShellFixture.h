@@ -18,6 +18,7 @@
 #include "Classes/UI/Shell/UICreate.h"
 #include "Classes/UI/Shell/UITitle.h"
 #include "Classes/UI/Widgets/UITopHero.h"
+#include "tests/TestFolder.h"
 #include "tests/ui/Player.h"
 
 namespace vorlan::testing {
@@ -26,11 +27,7 @@ class ShellTest : public UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
-        saves = std::filesystem::temp_directory_path() /
-                ("vorlan-shell-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saves);
-        std::filesystem::create_directories(saves);
+        saves = freshTestFolder("vorlan-shell");
         files::setWritableDir(saves.string());
         GameData::resetForTests();
         MainScene::setTimeService("", "");

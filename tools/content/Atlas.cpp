@@ -1,9 +1,8 @@
 #include "tools/content/Atlas.h"
 
-#include <json/json.h>
-
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "tools/content/AtlasPacker.h"
 
@@ -24,6 +23,7 @@ int pageSide(std::vector<PackedRect>& rects) {
 
 std::string writeAtlas(const std::vector<AtlasPicture>& pictures, const std::string& base) {
     std::vector<PackedRect> rects;
+    rects.reserve(pictures.size());
     for (const auto& p : pictures) rects.push_back({p.image.width, p.image.height});
     const int side = pictures.empty() ? 64 : pageSide(rects);
     if (side == 0) return "pictures do not fit on one page of " + std::to_string(kMaxPage);
@@ -37,16 +37,21 @@ std::string writeAtlas(const std::vector<AtlasPicture>& pictures, const std::str
         for (int v : {rects[i].x, rects[i].y, rects[i].width, rects[i].height}) rect.append(v);
         frames[pictures[i].frameName] = rect;
     }
+    Json::Value doc;
+    doc["frames"] = frames;
+    return writePage(page, base, ".atlas", std::move(doc));
+}
+
+std::string writePage(const Image& page, const std::string& base, const std::string& indexExtension,
+                      Json::Value index) {
     std::filesystem::path png = base + ".png";
     std::error_code ec;
     std::filesystem::create_directories(png.parent_path(), ec);
     if (!writePng(page, png.string())) return "cannot write " + png.string();
-    Json::Value doc;
-    doc["picture"] = png.filename().string();
-    doc["frames"] = frames;
-    std::ofstream out(base + ".atlas", std::ios::trunc);
-    out << Json::StyledWriter().write(doc);
-    return out ? std::string() : "cannot write " + base + ".atlas";
+    index["picture"] = png.filename().string();
+    std::ofstream out(base + indexExtension, std::ios::trunc);
+    out << Json::StyledWriter().write(index);
+    return out ? std::string() : "cannot write " + base + indexExtension;
 }
 
 }  // namespace vorlan::content

@@ -17,21 +17,6 @@ std::string n(float v) {
     return buf;
 }
 
-std::string shade(const std::string& hex, float f) {
-    if (hex.size() != 7 || hex[0] != '#') return hex;
-    unsigned rgb = 0;
-    if (std::sscanf(hex.c_str() + 1, "%6x", &rgb) != 1) return hex;
-    int c[3] = {static_cast<int>(rgb >> 16 & 255), static_cast<int>(rgb >> 8 & 255),
-                static_cast<int>(rgb & 255)};
-    for (int& v : c) {
-        const float x = f <= 1 ? v * f : v + (255 - v) * (f - 1);
-        v = std::clamp(static_cast<int>(x + 0.5f), 0, 255);
-    }
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c[0], c[1], c[2]);
-    return buf;
-}
-
 std::string fill(std::string text, const Look& l) {
     const std::map<std::string, std::string> values = {
         {"hide", l.coat}, {"dark", shade(l.coat, 0.7f)}, {"light", shade(l.coat, 1.35f)}, {"trim", l.trim},
@@ -302,17 +287,17 @@ Rig jelly(const Look& l) {
 
 std::string beastRig(const Look& look, Rig& out) {
     const std::string& k = look.kind;
-    if (k == "crab")
+    if (k == "crab") {
         out = crab(look);
-    else if (k == "octopus")
+    } else if (k == "octopus") {
         out = octopus(look);
-    else if (k == "serpent")
+    } else if (k == "serpent") {
         out = serpent(look);
-    else if (k == "golem")
+    } else if (k == "golem") {
         out = golem(look);
-    else if (k == "jelly")
+    } else if (k == "jelly") {
         out = jelly(look);
-    else if (k == "shark") {
+    } else if (k == "shark") {
         // A shark-man: the humanoid frame with a shark's head and hide (`coat`), its belly in `trim`.
         Look l = look;
         l.face = "shark";

@@ -3,10 +3,11 @@
 #include <cairo.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "tools/content/Atlas.h"
 #include "tools/content/Image.h"
 
 namespace vorlan::content {
@@ -43,21 +44,69 @@ std::vector<std::string> characters(const std::string& text) {
     return out;
 }
 
+// What a font source asks for.
+struct FontStyle {
+    std::vector<std::string> glyphs;
+    int size = 30;
+    double outline = 3;
+    Rgb top, bottom, edge{0, 0, 0};
+};
+
+// Reads the source's characters, size and colours; answers an error, or empty.
+std::string readStyle(const Json::Value& src, FontStyle& style) {
+    const std::string chars = src.get("chars", "").asString();
+    style.size = src.get("size", 30).asInt();
+    style.outline = src.get("outlineWidth", 3).asDouble();
+    if (chars.empty() || style.size < 6 || style.size > 200)
+        return "needs \"chars\" and a \"size\" from 6 to 200";
+    if (!parseColour(src.get("top", "#ffffff").asString(), style.top) ||
+        !parseColour(src.get("bottom", "#ffffff").asString(), style.bottom) ||
+        !parseColour(src.get("outline", "#000000").asString(), style.edge))
+        return "colours are written #rrggbb";
+    style.glyphs = characters(chars);
+    return {};
+}
+
+// Draws one glyph into its cell at (x0, y0), outline first, then the gradient fill; answers its entry
+// [x, y, width, height, 0, 0, advance].
+Json::Value drawGlyph(cairo_t* cr, const FontStyle& style, const cairo_font_extents_t& font,
+                      const std::string& glyph, double x0, double y0) {
+    const double outline = style.outline;
+    const double baseline = outline + font.ascent;
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, glyph.c_str(), &ext);
+    const double penX = x0 + outline - ext.x_bearing;
+    cairo_new_path(cr);
+    cairo_move_to(cr, penX, y0 + baseline);
+    cairo_text_path(cr, glyph.c_str());
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 2 * outline);
+    cairo_set_source_rgb(cr, style.edge.r, style.edge.g, style.edge.b);
+    cairo_stroke_preserve(cr);
+    std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)> fill(
+        cairo_pattern_create_linear(0, y0 + baseline - font.ascent, 0, y0 + baseline),
+        &cairo_pattern_destroy);
+    cairo_pattern_add_color_stop_rgb(fill.get(), 0, style.top.r, style.top.g, style.top.b);
+    cairo_pattern_add_color_stop_rgb(fill.get(), 1, style.bottom.r, style.bottom.g, style.bottom.b);
+    cairo_set_source(cr, fill.get());
+    cairo_fill(cr);
+    const int width = static_cast<int>(std::ceil(ext.width + 2 * outline));
+    const int height = static_cast<int>(std::ceil(font.ascent + font.descent + 2 * outline));
+    Json::Value g(Json::arrayValue);
+    for (int v : {static_cast<int>(x0), static_cast<int>(y0), width, height, 0, 0,
+                  static_cast<int>(std::lround(ext.x_advance + outline))})
+        g.append(v);
+    return g;
+}
+
 }  // namespace
 
 std::string writeBitmapFont(const Json::Value& src, const std::string& base) {
-    const std::string chars = src.get("chars", "").asString();
-    const int size = src.get("size", 30).asInt();
-    const double outline = src.get("outlineWidth", 3).asDouble();
-    Rgb top, bottom, edge{0, 0, 0};
-    if (chars.empty() || size < 6 || size > 200) return "needs \"chars\" and a \"size\" from 6 to 200";
-    if (!parseColour(src.get("top", "#ffffff").asString(), top) ||
-        !parseColour(src.get("bottom", "#ffffff").asString(), bottom) ||
-        !parseColour(src.get("outline", "#000000").asString(), edge))
-        return "colours are written #rrggbb";
-
-    const int cell = static_cast<int>(std::ceil(size * 1.3 + 2 * outline));
-    const auto glyphs = characters(chars);
+    FontStyle style;
+    if (std::string error = readStyle(src, style); !error.empty()) return error;
+    const double outline = style.outline;
+    const int cell = static_cast<int>(std::ceil(style.size * 1.3 + 2 * outline));
+    const auto& glyphs = style.glyphs;
     const int columns = 16;
     const int rows = static_cast<int>((glyphs.size() + columns - 1) / columns);
     Image page(cell * columns, cell * rows);
@@ -69,54 +118,23 @@ std::string writeBitmapFont(const Json::Value& src, const std::string& base) {
     cairo_select_font_face(
         cr, src.get("face", "DejaVu Sans").asCString(), CAIRO_FONT_SLANT_NORMAL,
         src.get("bold", true).asBool() ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
+    cairo_set_font_size(cr, style.size);
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
-    const double baseline = outline + font.ascent;
 
     Json::Value out(Json::objectValue);
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const double x0 = static_cast<double>(i % columns) * cell,
                      y0 = static_cast<double>(i / columns) * cell;
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr, glyphs[i].c_str(), &ext);
-        const double penX = x0 + outline - ext.x_bearing;
-        cairo_new_path(cr);
-        cairo_move_to(cr, penX, y0 + baseline);
-        cairo_text_path(cr, glyphs[i].c_str());
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr, 2 * outline);
-        cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
-        cairo_stroke_preserve(cr);
-        std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)> fill(
-            cairo_pattern_create_linear(0, y0 + baseline - font.ascent, 0, y0 + baseline),
-            &cairo_pattern_destroy);
-        cairo_pattern_add_color_stop_rgb(fill.get(), 0, top.r, top.g, top.b);
-        cairo_pattern_add_color_stop_rgb(fill.get(), 1, bottom.r, bottom.g, bottom.b);
-        cairo_set_source(cr, fill.get());
-        cairo_fill(cr);
-        const int width = static_cast<int>(std::ceil(ext.width + 2 * outline));
-        const int height = static_cast<int>(std::ceil(font.ascent + font.descent + 2 * outline));
-        Json::Value g(Json::arrayValue);
-        for (int v : {static_cast<int>(x0), static_cast<int>(y0), width, height, 0, 0,
-                      static_cast<int>(std::lround(ext.x_advance + outline))})
-            g.append(v);
-        out[glyphs[i]] = g;
+        out[glyphs[i]] = drawGlyph(cr, style, font, glyphs[i], x0, y0);
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
 
-    std::filesystem::path png = base + ".png";
-    std::error_code ec;
-    std::filesystem::create_directories(png.parent_path(), ec);
-    if (!writePng(page, png.string())) return "cannot write " + png.string();
     Json::Value doc;
-    doc["picture"] = png.filename().string();
     doc["lineHeight"] = static_cast<int>(std::ceil(font.ascent + font.descent + 2 * outline));
     doc["glyphs"] = out;
-    std::ofstream file(base + ".fnt", std::ios::trunc);
-    file << Json::StyledWriter().write(doc);
-    return file ? std::string() : "cannot write " + base + ".fnt";
+    return writePage(page, base, ".fnt", std::move(doc));
 }
 
 }  // namespace vorlan::content

@@ -433,9 +433,10 @@ bool Build::townsfolk() {
             if (!npc.isObject()) continue;
             const int head = npc["headid"].asInt(), type = npc["typeid"].asInt();
             std::string figure;
-            for (const auto& name : npcs.getMemberNames())
+            for (const auto& name : npcs.getMemberNames()) {
                 if (npcs[name].isObject() && npcs[name]["talk"].isInt() && npcs[name]["talk"].asInt() == head)
                     figure = name;
+            }
             if (figure.empty()) {
                 fail(npcTable, town + ": headid " + std::to_string(head) + " has no figure in npcs.json");
                 continue;
@@ -457,10 +458,11 @@ void Build::statusBarHeads() {
     for (const auto& [number, figure] : heads) {
         const fs::path portrait = out_ / "icon" / "portrait" / (std::string(figure) + ".png");
         const fs::path head = out_ / "Town" / "head" / ("head_" + std::to_string(number) + ".png");
-        if (!fs::exists(portrait))
+        if (!fs::exists(portrait)) {
             fail(source_ / "figures" / "heroes.json", std::string(figure) + ": no portrait");
-        else if (stale(head, {portrait}))
+        } else if (stale(head, {portrait})) {
             write(head, slurp(portrait));
+        }
     }
 }
 

@@ -38,15 +38,17 @@ std::string mainShape(const EffectLook& l) {
                     "\"/><stop offset=\"0.45\" stop-color=\"" + c +
                     "\" stop-opacity=\"0.9\"/><stop offset=\"1\" stop-color=\"" + c +
                     "\" stop-opacity=\"0\"/></radialGradient></defs>";
-    if (l.kind == "slash")
+    if (l.kind == "slash") {
         return g + "<path d=\"M8 78 Q50 -6 94 30 Q52 12 8 78 Z\" fill=\"" + c + "\" stroke=\"" + a +
                "\" stroke-width=\"3\"/><path d=\"M20 70 Q52 10 88 32\" fill=\"none\" stroke=\"" + a +
                "\" stroke-width=\"4\" stroke-linecap=\"round\"/>";
-    if (l.kind == "bolt")
+    }
+    if (l.kind == "bolt") {
         return g +
                "<circle cx=\"50\" cy=\"86\" r=\"14\" fill=\"url(#g)\"/><path d=\"M58 2 L30 46 L48 48 L34 96 "
                "L72 40 L52 38 L66 2 Z\" fill=\"" +
                c + "\" stroke=\"" + a + "\" stroke-width=\"3\" stroke-linejoin=\"round\"/>";
+    }
     if (l.kind == "splash") {
         std::string s = g + "<circle cx=\"50\" cy=\"50\" r=\"20\" fill=\"url(#g)\"/>";
         for (int i = 0; i < 8; ++i) {
@@ -57,16 +59,18 @@ std::string mainShape(const EffectLook& l) {
         }
         return s;
     }
-    if (l.kind == "shield")
+    if (l.kind == "shield") {
         return g + "<path d=\"M50 4 L90 26 L90 74 L50 96 L10 74 L10 26 Z\" fill=\"" + c +
                "\" fill-opacity=\"0.35\" stroke=\"" + a +
                "\" stroke-width=\"5\" stroke-linejoin=\"round\"/>"
                "<path d=\"M50 16 L80 32 L80 68 L50 84 L20 68 L20 32 Z\" fill=\"none\" stroke=\"" +
                c + "\" stroke-width=\"3\"/>";
-    if (l.kind == "glow" || l.kind == "orb")
+    }
+    if (l.kind == "glow" || l.kind == "orb") {
         return g + "<circle cx=\"50\" cy=\"50\" r=\"48\" fill=\"url(#g)\"/>" +
                (l.kind == "orb" ? "<circle cx=\"50\" cy=\"50\" r=\"14\" fill=\"" + a + "\"/>"
                                 : std::string());
+    }
     if (l.kind == "sparkle") {
         std::string s;
         const double at[][3] = {{30, 40, 16}, {66, 28, 12}, {58, 70, 18}, {24, 76, 9}, {80, 60, 8}};
@@ -103,10 +107,11 @@ std::string symbol(const EffectLook& l) {
     if (l.symbol == "x") return "<path d=\"M30 30 L70 70 M70 30 L30 70\" " + stroke + "/>";
     if (l.symbol == "drop")
         return "<path d=\"M50 18 Q74 50 70 62 A20 20 0 0 1 30 62 Q26 50 50 18 Z\" " + fill + "/>";
-    if (l.symbol == "flame")
+    if (l.symbol == "flame") {
         return "<path d=\"M50 16 Q72 40 68 62 A18 18 0 0 1 32 62 Q30 46 44 34 Q46 46 54 48 Q58 32 50 16 "
                "Z\" " +
                fill + "/>";
+    }
     if (l.symbol == "ring") return "<circle cx=\"50\" cy=\"50\" r=\"22\" " + stroke + "/>";
     if (l.symbol == "stun") return "<path d=\"M26 40 Q50 20 74 40 M26 60 Q50 40 74 60\" " + stroke + "/>";
     if (l.symbol == "shield") return "<path d=\"M50 20 L74 30 Q74 64 50 80 Q26 64 26 30 Z\" " + fill + "/>";

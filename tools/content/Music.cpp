@@ -46,9 +46,10 @@ float waveSample(const std::string& wave, double phase) {
     double p = phase - std::floor(phase);
     if (wave == "sine") return static_cast<float>(std::sin(2 * std::numbers::pi * p));
     if (wave == "square") return p < 0.5 ? 0.6f : -0.6f;
-    if (wave == "pluck")
+    if (wave == "pluck") {
         return static_cast<float>(std::sin(2 * std::numbers::pi * p) +
                                   0.3 * std::sin(4 * std::numbers::pi * p));
+    }
     return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);  // triangle
 }
 

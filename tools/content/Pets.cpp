@@ -158,11 +158,12 @@ bool writeFigure(Build& build, const Figure& f, const std::string& prefix, const
     std::vector<AtlasPicture> pictures;
     if (f.shadowW > 0 && !drawPart(prefix + "shadow.png", 100, 100, kShadowSvg, pictures, error))
         return false;
-    for (const Part& part : f.parts)
+    for (const Part& part : f.parts) {
         if (!drawPart(prefix + part.name + ".png", part.w, part.h, part.svg, pictures, error)) {
             error = part.name + ": " + error;
             return false;
         }
+    }
     const std::string stand = base.string() + "_stand", run = base.string() + "_run";
     error = writeAtlas(pictures, stand);
     if (!error.empty()) return false;
@@ -241,9 +242,9 @@ Json::Value seated(const Json::Value& standFrames, const Json::Value& atlas, flo
     return layers;
 }
 
-// The mounts' bodies and heads, and the leaders seated on them.
-void buildMounts(Build& build, const Json::Value& figures, const fs::path& file) {
-    const fs::path mounts = build.out() / "animation" / "mounts";
+// Each mount's body and head figure.
+void drawMountFigures(Build& build, const Json::Value& figures, const fs::path& file,
+                      const fs::path& mounts) {
     for (const auto& name : figures.getMemberNames()) {
         if (name == "comment" || name == "riders") continue;
         Figure figure;
@@ -252,17 +253,27 @@ void buildMounts(Build& build, const Json::Value& figures, const fs::path& file)
             !writeFigure(build, figure, "mount_" + name + "_", mounts / name, "_.json", error))
             build.fail(file, name + ": " + error);
     }
+}
+
+// Every head and body the mount table names has a figure.
+void checkMountParts(Build& build, const Json::Value& figures) {
     Json::Value mountTable;
     const fs::path zuoqi = build.source() / "tables" / "Data_Zuoqi.json";
     if (readJsonFile(zuoqi, mountTable)) {
-        for (const auto& id : mountTable.getMemberNames())
+        for (const auto& id : mountTable.getMemberNames()) {
             for (const char* key : {"headId", "bodyId"}) {
                 const Json::Value& part = mountTable[id][key];
-                if (part.isInt() && !figures.isMember(std::to_string(part.asInt())))
+                if (part.isInt() && !figures.isMember(std::to_string(part.asInt()))) {
                     build.fail(zuoqi, id + "." + key + ": no figure " + std::to_string(part.asInt()) +
                                           " in mounts.json");
+                }
             }
+        }
     }
+}
+
+// The leaders, in their own figures and their costumes, seated on the mounts.
+void seatRiders(Build& build, const Json::Value& figures, const fs::path& file, const fs::path& mounts) {
     const Json::Value& riders = figures["riders"];
     const Json::Value& places = riders["pos"];
     Json::Value table;
@@ -305,6 +316,14 @@ void buildMounts(Build& build, const Json::Value& figures, const fs::path& file)
     }
 }
 
+// The mounts' bodies and heads, and the leaders seated on them.
+void buildMounts(Build& build, const Json::Value& figures, const fs::path& file) {
+    const fs::path mounts = build.out() / "animation" / "mounts";
+    drawMountFigures(build, figures, file, mounts);
+    checkMountParts(build, figures);
+    seatRiders(build, figures, file, mounts);
+}
+
 }  // namespace
 
 bool petFigureSource(const fs::path& file) {
@@ -322,27 +341,30 @@ void buildPetsAndMounts(Build& build) {
         if (fs::exists(p)) inputs.push_back(p);
     // The riders are copied from the leaders' built figures: a figure drawn anew seats its rider anew.
     Json::Value riders;
-    if (readJsonFile(build.source() / "tables" / "Data_Qishi.json", riders))
+    if (readJsonFile(build.source() / "tables" / "Data_Qishi.json", riders)) {
         for (const auto& action : riders.getMemberNames()) {
             const fs::path atlas = build.out() / "battleXML" / (action + "_stand.atlas");
             if (fs::exists(atlas)) inputs.push_back(atlas);
         }
+    }
     const fs::path stamp = build.out() / "animation" / ".companions";
     if (!fs::exists(pets) && !fs::exists(mounts)) return;
     if (!Build::stale(stamp, inputs)) return;
     const std::size_t before = build.errors().size();
     Json::Value doc;
     if (fs::exists(pets)) {
-        if (readJsonFile(pets, doc))
+        if (readJsonFile(pets, doc)) {
             buildPets(build, doc, pets);
-        else
+        } else {
             build.fail(pets, "not a JSON object");
+        }
     }
     if (fs::exists(mounts)) {
-        if (readJsonFile(mounts, doc))
+        if (readJsonFile(mounts, doc)) {
             buildMounts(build, doc, mounts);
-        else
+        } else {
             build.fail(mounts, "not a JSON object");
+        }
     }
     if (build.errors().size() == before) build.write(stamp, "");
 }

@@ -41,22 +41,6 @@ std::string n(float v) {
     return s == "-0" ? "0" : s;
 }
 
-// "#rrggbb" scaled toward black (f < 1) or white (f > 1); other colour forms are kept as they are.
-std::string shade(const std::string& hex, float f) {
-    if (hex.size() != 7 || hex[0] != '#') return hex;
-    unsigned rgb = 0;
-    if (std::sscanf(hex.c_str() + 1, "%6x", &rgb) != 1) return hex;
-    char buf[8];
-    int c[3] = {static_cast<int>(rgb >> 16 & 255), static_cast<int>(rgb >> 8 & 255),
-                static_cast<int>(rgb & 255)};
-    for (int& v : c) {
-        float x = f <= 1 ? v * f : v + (255 - v) * (f - 1);
-        v = std::clamp(static_cast<int>(std::lround(x)), 0, 255);
-    }
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c[0], c[1], c[2]);
-    return buf;
-}
-
 Values colours(const Look& l) {
     return {{"skin", l.skin},
             {"hair", l.hair},
@@ -257,49 +241,61 @@ std::string hairTop(const Look& l) {
 
 std::string hat(const Look& l) {
     const std::string& h = l.hat;
-    if (h == "tricorn")
+    if (h == "tricorn") {
         return R"(<path d="M14 24 Q46 -2 78 24 Q62 17 46 19 Q30 17 14 24 Z" fill="{{hatc}}" stroke="{{outline}}" stroke-width="2"/>
                   <path d="M21 21 Q46 10 71 21" fill="none" stroke="{{trim}}" stroke-width="2.5"/>)";
-    if (h == "bicorne")
+    }
+    if (h == "bicorne") {
         return R"(<path d="M10 22 Q46 -8 82 22 Q46 14 10 22 Z" fill="{{hatc}}" stroke="{{outline}}" stroke-width="2"/>
                   <path d="M14 20 Q46 2 78 20" fill="none" stroke="{{trim}}" stroke-width="2"/><circle cx="50" cy="10" r="4" fill="{{trim}}" stroke="{{outline}}" stroke-width="1"/>)";
-    if (h == "plumed")
+    }
+    if (h == "plumed") {
         return R"(<path d="M30 20 Q10 4 4 16 Q18 8 30 22 Z" fill="{{trim}}" stroke="{{outline}}" stroke-width="1.5"/>
                   <ellipse cx="46" cy="20" rx="28" ry="5" fill="{{hatc}}" stroke="{{outline}}" stroke-width="2"/>
                   <path d="M32 20 Q32 5 46 5 Q60 5 60 20 Z" fill="{{hatc}}" stroke="{{outline}}" stroke-width="2"/>
                   <rect x="32" y="15" width="28" height="4" fill="{{trim}}"/>)";
-    if (h == "bandana")
+    }
+    if (h == "bandana") {
         return R"(<path d="M29 25 Q46 8 63 25 L63 29 L29 29 Z" fill="{{hatc}}" stroke="{{outline}}" stroke-width="2"/>
                   <path d="M30 26 l-12 4 l3 8 l5 -4 l2 6 Z" fill="{{hatc}}" stroke="{{outline}}" stroke-width="1.5"/>
                   <circle cx="40" cy="20" r="1.6" fill="#ffffff"/><circle cx="52" cy="19" r="1.6" fill="#ffffff"/>)";
-    if (h == "hood")
+    }
+    if (h == "hood") {
         return R"(<path d="M24 44 Q20 8 46 7 Q72 8 66 42 L60 40 Q62 20 46 19 Q32 20 32 44 Z" fill="{{hatc}}" stroke="{{outline}}" stroke-width="2"/>
                   <path d="M24 44 Q22 56 30 58 L34 44 Z" fill="{{hatc}}" stroke="{{outline}}" stroke-width="1.5"/>)";
-    if (h == "crown")
+    }
+    if (h == "crown") {
         return R"(<path d="M30 21 L32 6 L39 14 L46 3 L53 14 L60 6 L62 21 Z" fill="{{trim}}" stroke="#8a6a22" stroke-width="2"/>
                   <circle cx="46" cy="16" r="2.5" fill="#c0283c"/>)";
-    if (h == "helm")
+    }
+    if (h == "helm") {
         return R"(<path d="M28 30 Q28 7 46 7 Q64 7 64 30 Z" fill="#8c98a3" stroke="{{outline}}" stroke-width="2"/>
                   <path d="M26 30 L66 30" stroke="{{outline}}" stroke-width="3"/><rect x="44" y="2" width="4" height="10" fill="{{trim}}"/>)";
-    if (h == "horns")
+    }
+    if (h == "horns") {
         return R"(<path d="M31 22 Q20 18 18 4 Q26 14 34 15 Z M61 22 Q72 18 74 4 Q66 14 58 15 Z" fill="#efe6d2" stroke="{{outline}}" stroke-width="1.5"/>
                   <path d="M29 28 Q29 8 46 8 Q63 8 63 28 Z" fill="#8c98a3" stroke="{{outline}}" stroke-width="2"/>
                   <rect x="28" y="24" width="36" height="5" fill="{{trim}}"/>)";
-    if (h == "turban")
+    }
+    if (h == "turban") {
         return R"(<path d="M28 28 Q24 8 46 6 Q68 8 64 28 Q46 22 28 28 Z" fill="{{hatc}}" stroke="{{outline}}" stroke-width="2"/>
                   <path d="M30 20 Q46 12 62 20 M29 25 Q46 17 63 25" fill="none" stroke="{{outline}}" stroke-width="1" stroke-opacity="0.5"/>
                   <circle cx="54" cy="17" r="3" fill="{{trim}}" stroke="{{outline}}" stroke-width="1"/>)";
-    if (h == "straw")
+    }
+    if (h == "straw") {
         return R"(<ellipse cx="46" cy="22" rx="31" ry="6" fill="#d8b65a" stroke="{{outline}}" stroke-width="2"/>
                   <path d="M33 22 Q33 6 46 6 Q59 6 59 22 Z" fill="#d8b65a" stroke="{{outline}}" stroke-width="2"/>
                   <rect x="33" y="16" width="26" height="4" fill="{{hatc}}"/>)";
-    if (h == "cap")
+    }
+    if (h == "cap") {
         return R"(<path d="M29 26 Q28 8 46 8 Q62 8 63 26 Z" fill="{{hatc}}" stroke="{{outline}}" stroke-width="2"/>
                   <rect x="28" y="22" width="36" height="6" rx="2" fill="{{trim}}" stroke="{{outline}}" stroke-width="1.5"/>)";
-    if (h == "tophat")
+    }
+    if (h == "tophat") {
         return R"(<ellipse cx="46" cy="21" rx="22" ry="4" fill="{{hatc}}" stroke="{{outline}}" stroke-width="2"/>
                   <rect x="34" y="1" width="24" height="20" fill="{{hatc}}" stroke="{{outline}}" stroke-width="2"/>
                   <rect x="34" y="14" width="24" height="4" fill="{{trim}}"/>)";
+    }
     return "";
 }
 
@@ -311,14 +307,16 @@ std::string humanFace(const Look& l) {
         <circle cx="53.8" cy="30" r="0.8" fill="#ffffff"/>
         <path d="M49 26 L57 25 M39 26.5 L44 26" stroke="{{hair}}" stroke-width="1.8" stroke-linecap="round"/>
         <path d="M47 40 Q52 42 56 39" fill="none" stroke="#6b3a1e" stroke-width="1.8" stroke-linecap="round"/>)";
-    if (l.beard)
+    if (l.beard) {
         svg +=
             R"(<path d="M31 35 Q33 58 47 58 Q61 56 61 38 Q56 45 47 45 Q38 44 31 35 Z" fill="{{hair}}" stroke="{{outline}}" stroke-width="1.5"/>)";
+    }
     if (l.moustache || l.beard)
         svg += R"(<path d="M45 38 Q52 35 58 38 Q60 42 63 41 Q58 45 52 40 Q48 42 45 38 Z" fill="{{hair}}"/>)";
-    if (l.eyePatch)
+    if (l.eyePatch) {
         svg +=
             R"(<path d="M31 24 L62 34" stroke="#111111" stroke-width="1.6"/><ellipse cx="53" cy="31" rx="4.5" ry="4" fill="#111111"/>)";
+    }
     return svg;
 }
 
@@ -329,17 +327,19 @@ std::string skullFace(const Look& l) {
         <path d="M44 43 L44 50 M49 43 L49 50 M54 43 L54 50" stroke="{{outline}}" stroke-width="1.2"/>
         <ellipse cx="53" cy="31" rx="4.5" ry="5" fill="#1b110a"/><ellipse cx="41" cy="31" rx="3.5" ry="4.5" fill="#1b110a"/>
         <circle cx="53" cy="31" r="1.5" fill="{{trim}}"/><path d="M58 36 l3 4 l-4 0 Z" fill="#1b110a"/>)";
-    if (l.eyePatch)
+    if (l.eyePatch) {
         svg +=
             R"(<path d="M31 24 L62 34" stroke="#111111" stroke-width="1.6"/><ellipse cx="53" cy="31" rx="5" ry="5" fill="#111111"/>)";
+    }
     return svg;
 }
 
 std::string sharkFace(const Look& l) {
     std::string svg;
-    if (l.hat == "none" || l.hat.empty())
+    if (l.hat == "none" || l.hat.empty()) {
         svg +=
             R"(<path d="M36 20 Q40 2 52 0 Q46 10 50 19 Z" fill="{{skin}}" stroke="{{outline}}" stroke-width="2"/>)";
+    }
     svg +=
         R"(<path d="M28 38 Q26 16 48 16 Q66 16 76 32 Q68 40 56 44 Q40 50 28 38 Z" fill="{{skin}}" stroke="{{outline}}" stroke-width="2"/>
         <path d="M32 40 Q48 50 72 35 Q62 46 46 48 Q36 47 32 40 Z" fill="{{trim}}"/>
@@ -347,9 +347,10 @@ std::string sharkFace(const Look& l) {
         <path d="M52 38 l2 3 l2 -3 l2 3 l2 -3 l2 2 l2 -3 l2 2 l2 -3" fill="none" stroke="#ffffff" stroke-width="1.3"/>
         <circle cx="57" cy="27" r="2.6" fill="#101010"/><circle cx="57.8" cy="26.2" r="0.8" fill="#ffffff"/>
         <path d="M36 32 l2 4 M39 31 l2 4 M42 30 l2 4" stroke="{{outline}}" stroke-width="1.2"/>)";
-    if (l.eyePatch)
+    if (l.eyePatch) {
         svg +=
             R"(<path d="M40 18 L66 31" stroke="#111111" stroke-width="1.6"/><ellipse cx="57" cy="27" rx="4" ry="3.6" fill="#111111"/>)";
+    }
     return svg;
 }
 
@@ -380,48 +381,59 @@ Strike strikeOf(const std::string& weapon) {
 // the arm, so that an arm raised forward aims them.
 std::string weapon(const Look& l) {
     const std::string& w = l.weapon;
-    if (w == "axe")
+    if (w == "axe") {
         return R"(<rect x="61.5" y="64" width="5" height="50" rx="2" fill="#6b3f1d" stroke="{{outline}}" stroke-width="1"/>
                   <path d="M66 64 Q96 56 96 84 Q82 76 66 80 Z" fill="#c9d2da" stroke="{{outline}}" stroke-width="2"/>)";
-    if (w == "hammer")
+    }
+    if (w == "hammer") {
         return R"(<rect x="61.5" y="62" width="5" height="52" rx="2" fill="#6b3f1d" stroke="{{outline}}" stroke-width="1"/>
                   <rect x="50" y="52" width="30" height="16" rx="3" fill="#6e7a84" stroke="{{outline}}" stroke-width="2"/>)";
-    if (w == "staff")  // held out forward; raised, it stands upright over the hand
+    }
+    if (w == "staff") {  // held out forward; raised, it stands upright over the hand
         return R"(<path d="M45 119 L101 52" stroke="{{outline}}" stroke-width="7.5" stroke-linecap="round"/><path d="M45 119 L101 52" stroke="#7a4a26" stroke-width="4.5" stroke-linecap="round"/>
                   <circle cx="104" cy="47" r="9" fill="#7fd6ff" stroke="{{trim}}" stroke-width="3"/><circle cx="101" cy="44" r="3" fill="#ffffff" fill-opacity="0.8"/>)";
-    if (w == "pistol")
+    }
+    if (w == "pistol") {
         return R"(<rect x="61" y="98" width="6" height="24" rx="1" fill="#3a3a3a" stroke="{{outline}}" stroke-width="1.5"/>
                   <path d="M62 100 L54 92 L58 88 L67 98 Z" fill="#6b3f1d" stroke="{{outline}}" stroke-width="1.5"/><rect x="60" y="104" width="8" height="3" fill="{{trim}}"/>)";
-    if (w == "musket")
+    }
+    if (w == "musket") {
         return R"(<path d="M60 70 L68 70 L68 100 L60 100 Z" fill="#6b3f1d" stroke="{{outline}}" stroke-width="1.5"/>
                   <rect x="61.5" y="98" width="5" height="30" fill="#4a4a4a" stroke="{{outline}}" stroke-width="1.2"/>
                   <path d="M60 70 L56 60 L70 60 L68 70 Z" fill="#6b3f1d" stroke="{{outline}}" stroke-width="1.5"/><rect x="60" y="92" width="8" height="3" fill="{{trim}}"/>)";
+    }
     if (w == "claws")
         return R"(<path d="M66 92 l24 -12 l-18 15 l24 -1 l-24 7 l20 8 l-26 -4 Z" fill="#e6e0d0" stroke="{{outline}}" stroke-width="1.5"/>)";
-    if (w == "spear")
+    if (w == "spear") {
         return R"(<rect x="26" y="94" width="92" height="5" rx="2" fill="#7a4a26" stroke="{{outline}}" stroke-width="1"/>
                   <path d="M116 89 L128 96.5 L116 104 Z" fill="#c9d2da" stroke="{{outline}}" stroke-width="1.5"/><path d="M112 92 l4 -4 l0 17 l-4 -4 Z" fill="#b8322a"/>)";
-    if (w == "trident")
+    }
+    if (w == "trident") {
         return R"(<rect x="26" y="94" width="86" height="5" rx="2" fill="#b08a3c" stroke="{{outline}}" stroke-width="1"/>
                   <path d="M110 84 L110 109 M110 84 L126 84 M110 96.5 L128 96.5 M110 109 L126 109" fill="none" stroke="#c9d2da" stroke-width="4" stroke-linecap="round"/>
                   <path d="M124 80 l5 4 l-5 4 Z M126 92.5 l5 4 l-5 4 Z M124 105 l5 4 l-5 4 Z" fill="#c9d2da" stroke="{{outline}}" stroke-width="1"/>)";
-    if (w == "hook")
+    }
+    if (w == "hook") {
         return R"(<rect x="60" y="94" width="8" height="8" fill="#3a3a3a"/>
                   <path d="M64 102 L64 112 Q64 124 76 122 Q86 118 82 108" fill="none" stroke="{{outline}}" stroke-width="6" stroke-linecap="round"/>
                   <path d="M64 102 L64 112 Q64 124 76 122 Q86 118 82 108" fill="none" stroke="#c9d2da" stroke-width="3.5" stroke-linecap="round"/>)";
-    if (w == "lute")
+    }
+    if (w == "lute") {
         return R"~(<path d="M66 94 L104 62" stroke="{{outline}}" stroke-width="7" stroke-linecap="round"/><path d="M66 94 L104 62" stroke="#8a5a2b" stroke-width="4.5" stroke-linecap="round"/>
                   <ellipse cx="66" cy="100" rx="15" ry="12" transform="rotate(-40 66 100)" fill="#c08040" stroke="{{outline}}" stroke-width="2"/>
                   <circle cx="68" cy="98" r="4" fill="#3a2010"/><path d="M100 60 l8 -4 l2 6 Z" fill="#3a2010"/>)~";
+    }
     if (w == "dagger")
         return R"(<path d="M68 94 L92 90 L70 100 Z" fill="#d9e1e8" stroke="{{outline}}" stroke-width="1.5"/><rect x="60" y="92" width="9" height="9" rx="2" fill="{{trim}}"/>)";
-    if (w == "anchor")
+    if (w == "anchor") {
         return R"(<path d="M64 96 L108 96" stroke="{{outline}}" stroke-width="8" stroke-linecap="round"/><path d="M64 96 L108 96" stroke="#6e7a84" stroke-width="5" stroke-linecap="round"/>
                   <path d="M96 80 Q120 82 116 96 Q120 110 96 112" fill="none" stroke="{{outline}}" stroke-width="7"/><path d="M96 80 Q120 82 116 96 Q120 110 96 112" fill="none" stroke="#6e7a84" stroke-width="4"/>
                   <path d="M78 86 L78 106" stroke="#6e7a84" stroke-width="4"/><circle cx="62" cy="96" r="5" fill="none" stroke="#6e7a84" stroke-width="3"/>)";
-    if (w == "fan")
+    }
+    if (w == "fan") {
         return R"(<path d="M66 98 L70 62 A36 36 0 0 1 100 94 Z" fill="{{trim}}" stroke="{{outline}}" stroke-width="2"/>
                   <path d="M66 98 L78 64 M66 98 L88 70 M66 98 L96 80" stroke="{{outline}}" stroke-width="1.2"/>)";
+    }
     if (w == "fist") return "";
     // The sabre.
     return R"(<path d="M66 96 Q98 88 114 68 Q102 94 68 102 Z" fill="#d9e1e8" stroke="{{outline}}" stroke-width="2"/>
@@ -432,9 +444,10 @@ std::string offhand(const Look& l) {
     const std::string& o = l.offhand;
     if (o == "shield")
         return R"(<circle cx="66" cy="94" r="19" fill="{{coat}}" stroke="{{outline}}" stroke-width="2.5"/><circle cx="66" cy="94" r="13" fill="none" stroke="{{trim}}" stroke-width="3"/><circle cx="66" cy="94" r="4" fill="{{trim}}"/>)";
-    if (o == "lantern")
+    if (o == "lantern") {
         return R"(<path d="M64 98 L64 104" stroke="{{outline}}" stroke-width="2"/><circle cx="64" cy="114" r="12" fill="#ffd86a" fill-opacity="0.35"/>
                   <rect x="58" y="104" width="12" height="16" rx="2" fill="#ffe28a" stroke="{{outline}}" stroke-width="2"/><rect x="57" y="102" width="14" height="3" fill="{{trim}}"/>)";
+    }
     if (o == "pistol")
         return R"(<rect x="61" y="98" width="6" height="20" rx="1" fill="#3a3a3a" stroke="{{outline}}" stroke-width="1.5"/><path d="M62 100 L55 93 L58 89 L67 98 Z" fill="#6b3f1d"/>)";
     if (o == "dagger")
@@ -458,9 +471,10 @@ std::string armContent(const Look& l, bool front) {
     if (l.coatStyle != "bare" && l.coatStyle != "ribs")
         svg += R"(<rect x="57" y="85" width="14" height="5" rx="2" fill="{{trim}}"/>)";
     const bool hooked = front && l.weapon == "hook";
-    if (!hooked)
+    if (!hooked) {
         svg += R"(<circle cx="64" cy="96" r="6.5" fill=")" + hand +
                R"(" stroke="{{outline}}" stroke-width="2"/>)";
+    }
     svg += front ? weapon(l) : offhand(l);
     // The fingers close over the grip.
     if (!hooked && front && l.weapon != "fist")
@@ -469,6 +483,21 @@ std::string armContent(const Look& l, bool front) {
 }
 
 }  // namespace
+
+std::string shade(const std::string& hex, float f) {
+    if (hex.size() != 7 || hex[0] != '#') return hex;
+    unsigned rgb = 0;
+    if (std::sscanf(hex.c_str() + 1, "%6x", &rgb) != 1) return hex;
+    char buf[8];
+    int c[3] = {static_cast<int>(rgb >> 16 & 255), static_cast<int>(rgb >> 8 & 255),
+                static_cast<int>(rgb & 255)};
+    for (int& v : c) {
+        float x = f <= 1 ? v * f : v + (255 - v) * (f - 1);
+        v = std::clamp(static_cast<int>(std::lround(x)), 0, 255);
+    }
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c[0], c[1], c[2]);
+    return buf;
+}
 
 // ---- the humanoid rig ---------------------------------------------------------------------------
 
@@ -1083,9 +1112,10 @@ bool drawTurned(const std::string& content, float w, float h, float cx, float cy
 // The upright body keeps its own picture size exactly: it is the one measured for the figure's size.
 bool drawBody(const Rig& r, int legs, int lean, float size, const std::string& name,
               std::vector<AtlasPicture>& out, std::string& error) {
-    if (lean != 0)
+    if (lean != 0) {
         return drawTurned(r.body[legs], r.bodyW, r.bodyH, r.bodyW / 2.0f, r.bodyH / 2.0f, lean, size, name,
                           out, error);
+    }
     std::ostringstream s;
     s << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << std::lround(r.bodyW * size)
       << R"(" height=")" << std::lround(r.bodyH * size) << R"(" viewBox="0 0 )" << r.bodyW << ' ' << r.bodyH

@@ -99,4 +99,7 @@ struct Rig {
 // The humanoid rig of a look (the beast template hands its sea folk to it).
 Rig humanoidRig(const Look& look);
 
+// "#rrggbb" scaled toward black (f < 1) or white (f > 1); other colour forms are kept as they are.
+std::string shade(const std::string& hex, float f);
+
 }  // namespace vorlan::content

@@ -49,10 +49,11 @@ void walk(const Json::Value& node, const std::vector<std::string>& segments, std
     if (seg == "*" || seg == "~" || seg == "odd") {
         if (node.isObject()) {
             for (const auto& name : node.getMemberNames()) {
-                if (seg == "~")
+                if (seg == "~") {
                     walk(Json::Value(name), segments, at + 1, join(name), out);
-                else
+                } else {
                     walk(node[name], segments, at + 1, join(name), out);
+                }
             }
         } else if (node.isArray()) {
             for (Json::ArrayIndex i = 0; i < node.size(); ++i) {
@@ -68,10 +69,11 @@ void walk(const Json::Value& node, const std::vector<std::string>& segments, std
             walk(node[index], segments, at + 1, join(std::to_string(index)), out);
         return;
     }
-    if (node.isObject() && node.isMember(seg))
+    if (node.isObject() && node.isMember(seg)) {
         walk(node[seg], segments, at + 1, join(seg), out);
-    else if (node.isObject() && at + 1 == segments.size())
+    } else if (node.isObject() && at + 1 == segments.size()) {
         out.push_back({join(seg), Json::Value()});  // an absent id reads 0
+    }
 }
 
 std::vector<std::string> splitPath(const std::string& path) {
@@ -161,9 +163,10 @@ class Checker {
             for (const auto& line : talk.getMemberNames()) {
                 if (!talk[line].isObject()) continue;  // not a line the game can follow; nothing to check
                 const Json::Value& next = talk[line]["next"];
-                if (!next.isNull() && next.asInt() != 0 && !talk.isMember(std::to_string(next.asInt())))
+                if (!next.isNull() && next.asInt() != 0 && !talk.isMember(std::to_string(next.asInt()))) {
                     problem("Data_Talk", id + "." + line + ".next",
                             "names no line " + std::to_string(next.asInt()));
+                }
             }
         }
     }
@@ -212,9 +215,10 @@ class Checker {
             if (type != 1) continue;
             const std::string army = std::to_string(task["key"].asInt());
             if (hasMember(tables_, "Data_Army", army) &&
-                tables_.at("Data_Army")[army]["taskID"].asString() != id)
+                tables_.at("Data_Army")[army]["taskID"].asString() != id) {
                 problem("Data_Army", army + ".taskID",
                         "is not " + id + ", the fight task that names this army");
+            }
         }
     }
 
@@ -453,55 +457,52 @@ std::vector<TableProblem> checkCampaignShape(const TableSet& tables) {
 
 namespace {
 
-// The body of checkCampaignShape.
-void campaignShape(const TableSet& tables, std::vector<TableProblem>& problems) {
-    auto problem = [&](const std::string& table, const std::string& key, const std::string& what) {
-        problems.push_back({table, key, what});
-    };
-    auto table = [&](const std::string& name) -> const Json::Value& {
-        static const Json::Value none;
-        auto found = tables.find(name);
-        return found == tables.end() ? none : found->second;
-    };
-    auto needSize = [&](const std::string& name, const std::string& key, const Json::Value& v,
-                        Json::ArrayIndex n) {
-        if (!v.isArray() || v.size() != n)
-            problem(
-                name, key,
-                "has " + std::to_string(v.isArray() ? v.size() : 0) + " elements, not " + std::to_string(n));
-    };
-    static const char* const kTables[] = {
-        "DT_zhenxing",     "Data_EQFee",       "Data_Exp",           "Data_Gem",           "Data_Equip",
-        "Data_Pot",        "Data_Actor",       "Data_EMGS",          "Data_Skill",         "Data_Monster2",
-        "Data_Army",       "Data_Talk",        "Data_Npc",           "Data_Task",          "Dt_zhuanzhibiao",
-        "Data_HaoganItem", "Data_GiftExp",     "Data_GiftState",     "Data_Pet",           "Data_PetSkill",
-        "Data_Star",       "Data_StarExp",     "Data_JinJie",        "Data_Herocopy",      "Data_ItemUse",
-        "Data_Shop",       "Data_Shengwang",   "DataDrop",           "Data_Battleback",    "Data_copydata",
-        "Data_Shizhuang",  "Data_Zuoqi",       "Data_Qishi",         "Data_bwqn",          "Data_Baowu",
-        "Data_SeaSoul",    "Data_SeaSoulStar", "DataXiuluo",         "DataJianyu",         "DataZsqn",
-        "Data_Zhuangshi",  "DT_Yuansu",        "Data_ZhuangshiSuit", "Data/Data_NpcBattle"};
-    for (const char* name : kTables) {
-        if (tables.find(name) == tables.end()) problem(name, "(table)", "is missing from the campaign");
-    }
-    auto needKey = [&](const std::string& name, const std::string& key) {
-        if (!table(name).isObject() || !table(name).isMember(key)) problem(name, key, "is missing");
-    };
-    // The six leaders, their class-change rows 0..7 and riding entries for them and their costumes.
-    const Json::Value& change = table("Dt_zhuanzhibiao");
-    needSize("Dt_zhuanzhibiao", "vaule", change["vaule"], 8);
-    const Json::Value& qishi = table("Data_Qishi");
-    for (int id = 11001; id <= 11006; ++id) {
-        const std::string key = std::to_string(id);
-        needKey("Data_Actor", key);
-        for (int row = 0; row <= 7; ++row) {
-            if (!change["learn"][key].isMember(std::to_string(row)))
-                problem("Dt_zhuanzhibiao", "learn." + key + "." + std::to_string(row), "is missing");
+// The checks of checkCampaignShape, one step for each part of the campaign the game counts on.
+class ShapeChecker {
+  public:
+    ShapeChecker(const TableSet& tables, std::vector<TableProblem>& problems)
+        : tables_(tables), problems_(problems) {}
+
+    void tablesPresent() {
+        static const char* const kTables[] = {
+            "DT_zhenxing",      "Data_EQFee",     "Data_Exp",           "Data_Gem",
+            "Data_Equip",       "Data_Pot",       "Data_Actor",         "Data_EMGS",
+            "Data_Skill",       "Data_Monster2",  "Data_Army",          "Data_Talk",
+            "Data_Npc",         "Data_Task",      "Dt_zhuanzhibiao",    "Data_HaoganItem",
+            "Data_GiftExp",     "Data_GiftState", "Data_Pet",           "Data_PetSkill",
+            "Data_Star",        "Data_StarExp",   "Data_JinJie",        "Data_Herocopy",
+            "Data_ItemUse",     "Data_Shop",      "Data_Shengwang",     "DataDrop",
+            "Data_Battleback",  "Data_copydata",  "Data_Shizhuang",     "Data_Zuoqi",
+            "Data_Qishi",       "Data_bwqn",      "Data_Baowu",         "Data_SeaSoul",
+            "Data_SeaSoulStar", "DataXiuluo",     "DataJianyu",         "DataZsqn",
+            "Data_Zhuangshi",   "DT_Yuansu",      "Data_ZhuangshiSuit", "Data/Data_NpcBattle"};
+        for (const char* name : kTables) {
+            if (tables_.find(name) == tables_.end()) problem(name, "(table)", "is missing from the campaign");
         }
-        const std::string action = table("Data_Actor")[key]["atctionId"].asString();
-        if (!qishi.isMember(action))
-            problem("Data_Actor", key + ".atctionId", "\"" + action + "\" has no entry in Data_Qishi");
     }
-    if (table("Data_Shizhuang").isObject()) {
+
+    // The six leaders, their class-change rows 0..7 and riding entries for them.
+    void leaders() {
+        const Json::Value& change = table("Dt_zhuanzhibiao");
+        needSize("Dt_zhuanzhibiao", "vaule", change["vaule"], 8);
+        const Json::Value& qishi = table("Data_Qishi");
+        for (int id = 11001; id <= 11006; ++id) {
+            const std::string key = std::to_string(id);
+            needKey("Data_Actor", key);
+            for (int row = 0; row <= 7; ++row) {
+                if (!change["learn"][key].isMember(std::to_string(row)))
+                    problem("Dt_zhuanzhibiao", "learn." + key + "." + std::to_string(row), "is missing");
+            }
+            const std::string action = table("Data_Actor")[key]["atctionId"].asString();
+            if (!qishi.isMember(action))
+                problem("Data_Actor", key + ".atctionId", "\"" + action + "\" has no entry in Data_Qishi");
+        }
+    }
+
+    // Every costume rides and ends in the digit of its leader.
+    void costumes() {
+        if (!table("Data_Shizhuang").isObject()) return;
+        const Json::Value& qishi = table("Data_Qishi");
         for (const auto& key : table("Data_Shizhuang").getMemberNames()) {
             const Json::Value& costume = table("Data_Shizhuang")[key];
             const std::string action = costume["actionId"].asString();
@@ -511,34 +512,74 @@ void campaignShape(const TableSet& tables, std::vector<TableProblem>& problems) 
                 problem("Data_Shizhuang", key, "does not end in the digit of its leader");
         }
     }
-    // Long tables.
-    for (int q = 1; q <= 8; ++q)
-        needSize("Data_EQFee", std::to_string(q), table("Data_EQFee")[std::to_string(q)], 180);
-    for (const auto& key : table("Data_Exp").getMemberNames())
-        needSize("Data_Exp", key, table("Data_Exp")[key], 49);
-    for (int lv = 1; lv <= 180; ++lv) needKey("Data_Star", std::to_string(lv));
-    for (int lv = 0; lv < 180; ++lv) needKey("Data_StarExp", std::to_string(lv));
-    needSize("Data_SeaSoulStar", "(table)", table("Data_SeaSoulStar"), 3000);
-    for (int s = 1; s <= 30; ++s)
-        for (int t = 1; t <= 10; ++t) needKey("Data_SeaSoul", std::to_string(s * 100 + t));
-    const int floors[6] = {30, 40, 50, 60, 80, 60};
-    for (int level = 1; level <= 6; ++level) {
-        const Json::Value& entry = table("DataJianyu")[std::to_string(level)];
-        needSize("DataJianyu", std::to_string(level) + ".army", entry["army"], floors[level - 1]);
-        needSize("DataJianyu", std::to_string(level) + ".ani", entry["ani"], floors[level - 1]);
+
+    void longTables() {
+        for (int q = 1; q <= 8; ++q)
+            needSize("Data_EQFee", std::to_string(q), table("Data_EQFee")[std::to_string(q)], 180);
+        for (const auto& key : table("Data_Exp").getMemberNames())
+            needSize("Data_Exp", key, table("Data_Exp")[key], 49);
+        for (int lv = 1; lv <= 180; ++lv) needKey("Data_Star", std::to_string(lv));
+        for (int lv = 0; lv < 180; ++lv) needKey("Data_StarExp", std::to_string(lv));
+        needSize("Data_SeaSoulStar", "(table)", table("Data_SeaSoulStar"), 3000);
+        for (int s = 1; s <= 30; ++s)
+            for (int t = 1; t <= 10; ++t) needKey("Data_SeaSoul", std::to_string(s * 100 + t));
+        const int floors[6] = {30, 40, 50, 60, 80, 60};
+        for (int level = 1; level <= 6; ++level) {
+            const Json::Value& entry = table("DataJianyu")[std::to_string(level)];
+            needSize("DataJianyu", std::to_string(level) + ".army", entry["army"], floors[level - 1]);
+            needSize("DataJianyu", std::to_string(level) + ".ani", entry["ani"], floors[level - 1]);
+        }
+        for (int base : {0, 3000, 4000})
+            for (int k = 1; k <= 7; ++k) needKey("Data_PetSkill", std::to_string(base + k));
     }
-    for (int base : {0, 3000, 4000})
-        for (int k = 1; k <= 7; ++k) needKey("Data_PetSkill", std::to_string(base + k));
+
     // All sixty favour gifts and sixteen suits of six ornaments.
-    for (int kind = 1; kind <= 5; ++kind)
-        for (int tier = 1; tier <= 6; ++tier)
-            for (int variant = 1; variant <= 2; ++variant)
-                needKey("Data_HaoganItem", std::to_string(150000 + kind * 1000 + tier * 100 + variant));
-    for (int suit = 1; suit <= 16; ++suit) {
-        const std::string key = std::to_string(suit);
-        needKey("Data_ZhuangshiSuit", key);
-        needSize("Data_ZhuangshiSuit", key + ".item", table("Data_ZhuangshiSuit")[key]["item"], 6);
+    void giftsAndSuits() {
+        for (int kind = 1; kind <= 5; ++kind) {
+            for (int tier = 1; tier <= 6; ++tier) {
+                for (int variant = 1; variant <= 2; ++variant)
+                    needKey("Data_HaoganItem", std::to_string(150000 + kind * 1000 + tier * 100 + variant));
+            }
+        }
+        for (int suit = 1; suit <= 16; ++suit) {
+            const std::string key = std::to_string(suit);
+            needKey("Data_ZhuangshiSuit", key);
+            needSize("Data_ZhuangshiSuit", key + ".item", table("Data_ZhuangshiSuit")[key]["item"], 6);
+        }
     }
+
+  private:
+    void problem(const std::string& name, const std::string& key, const std::string& what) {
+        problems_.push_back({name, key, what});
+    }
+    const Json::Value& table(const std::string& name) const {
+        static const Json::Value none;
+        auto found = tables_.find(name);
+        return found == tables_.end() ? none : found->second;
+    }
+    void needSize(const std::string& name, const std::string& key, const Json::Value& v, Json::ArrayIndex n) {
+        if (!v.isArray() || v.size() != n) {
+            problem(
+                name, key,
+                "has " + std::to_string(v.isArray() ? v.size() : 0) + " elements, not " + std::to_string(n));
+        }
+    }
+    void needKey(const std::string& name, const std::string& key) {
+        if (!table(name).isObject() || !table(name).isMember(key)) problem(name, key, "is missing");
+    }
+
+    const TableSet& tables_;
+    std::vector<TableProblem>& problems_;
+};
+
+// The body of checkCampaignShape.
+void campaignShape(const TableSet& tables, std::vector<TableProblem>& problems) {
+    ShapeChecker shape(tables, problems);
+    shape.tablesPresent();
+    shape.leaders();
+    shape.costumes();
+    shape.longTables();
+    shape.giftsAndSuits();
     chapterMapShape(tables, problems);
 }
 
@@ -567,9 +608,10 @@ void chapterMapShape(const TableSet& tables, std::vector<TableProblem>& problems
         auto stages = tables.find("Data_copydata");
         for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
             if (!list[i].isIntegral() || (stages != tables.end() && stages->second.isObject() &&
-                                          !stages->second.isMember(std::to_string(list[i].asInt()))))
+                                          !stages->second.isMember(std::to_string(list[i].asInt())))) {
                 problems.push_back(
                     {"Data/copySelect", chapter + "." + std::to_string(i), "is no copy of Data_copydata"});
+            }
             if (i > 0 && list[i].isIntegral() && list[i - 1].isIntegral() &&
                 list[i].asInt() <= list[i - 1].asInt())
                 problems.push_back({"Data/copySelect", chapter, "copy ids must rise along the chapter"});

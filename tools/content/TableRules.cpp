@@ -130,14 +130,15 @@ class ExpressionReader {
         if (!unary(out)) return false;
         for (;;) {
             char op = 0;
-            if (take('*'))
+            if (take('*')) {
                 op = '*';
-            else if (take('/'))
+            } else if (take('/')) {
                 op = '/';
-            else if (take('%'))
+            } else if (take('%')) {
                 op = '%';
-            else
+            } else {
                 return true;
+            }
             Number r;
             if (!unary(r)) return false;
             if (op == '*') {
@@ -295,86 +296,89 @@ bool evaluateInteger(const Json::Value& v, const RuleVars& vars, long long& out,
     return false;
 }
 
-// Expands one value; `omitted` tells the caller to leave the member or element out.
 bool expandValue(const Json::Value& t, const RuleVars& vars, Json::Value& out, bool& omitted,
-                 std::string& error) {
-    omitted = false;
-    if (t.isString()) {
-        const std::string text = t.asString();
-        if (!text.empty() && text[0] == '=') {
-            double d = 0;
-            if (!evaluateExpression(text.substr(1), vars, d, error)) return false;
-            out = Json::Value(static_cast<Json::Int64>(std::llround(d)));
-            return true;
-        }
-        std::string filled;
-        if (!interpolate(text, vars, filled, error)) return false;
-        out = filled;
+                 std::string& error);
+
+// A text: "=expression" gives a whole number, anything else has its variables filled in.
+bool expandText(const std::string& text, const RuleVars& vars, Json::Value& out, std::string& error) {
+    if (!text.empty() && text[0] == '=') {
+        double d = 0;
+        if (!evaluateExpression(text.substr(1), vars, d, error)) return false;
+        out = Json::Value(static_cast<Json::Int64>(std::llround(d)));
         return true;
     }
-    if (t.isArray()) {
-        out = Json::Value(Json::arrayValue);
-        for (Json::ArrayIndex i = 0; i < t.size(); ++i) {
-            Json::Value e;
-            bool skip = false;
-            if (!expandValue(t[i], vars, e, skip, error)) {
-                error = "[" + std::to_string(i) + "] " + error;
-                return false;
-            }
-            if (!skip) out.append(e);
-        }
-        return true;
-    }
-    if (!t.isObject()) {
-        out = t;
-        return true;
-    }
-    if (t.isMember("$list")) {
-        const Json::Value& form = t["$list"];
-        long long from = 0, to = 0;
-        if (!form.isObject() || !form["for"].isString() ||
-            !evaluateInteger(form["from"], vars, from, error) ||
-            !evaluateInteger(form["to"], vars, to, error)) {
-            error = "$list needs \"for\", \"from\" and \"to\"" + (error.empty() ? "" : ": " + error);
+    std::string filled;
+    if (!interpolate(text, vars, filled, error)) return false;
+    out = filled;
+    return true;
+}
+
+bool expandArray(const Json::Value& t, const RuleVars& vars, Json::Value& out, std::string& error) {
+    out = Json::Value(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < t.size(); ++i) {
+        Json::Value e;
+        bool skip = false;
+        if (!expandValue(t[i], vars, e, skip, error)) {
+            error = "[" + std::to_string(i) + "] " + error;
             return false;
         }
-        if (to - from >= kMaxRange) {
-            error = "$list runs over more than a million values";
-            return false;
-        }
-        out = Json::Value(Json::arrayValue);
-        RuleVars inner = vars;
-        for (long long i = from; i <= to; ++i) {
-            inner[form["for"].asString()] = static_cast<double>(i);
-            Json::Value e;
-            bool skip = false;
-            if (!expandValue(form["value"], inner, e, skip, error)) return false;
-            if (!skip) out.append(e);
-        }
+        if (!skip) out.append(e);
+    }
+    return true;
+}
+
+// {"$list": {"for", "from", "to", "value"}}: the value once for each whole number of the range.
+bool expandList(const Json::Value& form, const RuleVars& vars, Json::Value& out, std::string& error) {
+    long long from = 0, to = 0;
+    if (!form.isObject() || !form["for"].isString() || !evaluateInteger(form["from"], vars, from, error) ||
+        !evaluateInteger(form["to"], vars, to, error)) {
+        error = "$list needs \"for\", \"from\" and \"to\"" + (error.empty() ? "" : ": " + error);
+        return false;
+    }
+    if (to - from >= kMaxRange) {
+        error = "$list runs over more than a million values";
+        return false;
+    }
+    out = Json::Value(Json::arrayValue);
+    RuleVars inner = vars;
+    for (long long i = from; i <= to; ++i) {
+        inner[form["for"].asString()] = static_cast<double>(i);
+        Json::Value e;
+        bool skip = false;
+        if (!expandValue(form["value"], inner, e, skip, error)) return false;
+        if (!skip) out.append(e);
+    }
+    return true;
+}
+
+// {"$pick": {"from", "at"}}: the element at the index, counted round the list.
+bool expandPick(const Json::Value& form, const RuleVars& vars, Json::Value& out, bool& omitted,
+                std::string& error) {
+    long long at = 0;
+    if (!form.isObject() || !form["from"].isArray() || form["from"].empty() ||
+        !evaluateInteger(form["at"], vars, at, error)) {
+        error = "$pick needs a non-empty \"from\" and \"at\"" + (error.empty() ? "" : ": " + error);
+        return false;
+    }
+    const long long n = form["from"].size();
+    const auto index = static_cast<Json::ArrayIndex>(((at % n) + n) % n);
+    return expandValue(form["from"][index], vars, out, omitted, error);
+}
+
+// {"$if", "then", "else"}: without an "else", a false condition leaves the value out.
+bool expandIf(const Json::Value& t, const RuleVars& vars, Json::Value& out, bool& omitted,
+              std::string& error) {
+    long long cond = 0;
+    if (!evaluateInteger(t["$if"], vars, cond, error)) return false;
+    if (cond != 0) return expandValue(t["then"], vars, out, omitted, error);
+    if (!t.isMember("else")) {
+        omitted = true;
         return true;
     }
-    if (t.isMember("$pick")) {
-        const Json::Value& form = t["$pick"];
-        long long at = 0;
-        if (!form.isObject() || !form["from"].isArray() || form["from"].empty() ||
-            !evaluateInteger(form["at"], vars, at, error)) {
-            error = "$pick needs a non-empty \"from\" and \"at\"" + (error.empty() ? "" : ": " + error);
-            return false;
-        }
-        const long long n = form["from"].size();
-        const auto index = static_cast<Json::ArrayIndex>(((at % n) + n) % n);
-        return expandValue(form["from"][index], vars, out, omitted, error);
-    }
-    if (t.isMember("$if")) {
-        long long cond = 0;
-        if (!evaluateInteger(t["$if"], vars, cond, error)) return false;
-        if (cond != 0) return expandValue(t["then"], vars, out, omitted, error);
-        if (!t.isMember("else")) {
-            omitted = true;
-            return true;
-        }
-        return expandValue(t["else"], vars, out, omitted, error);
-    }
+    return expandValue(t["else"], vars, out, omitted, error);
+}
+
+bool expandObject(const Json::Value& t, const RuleVars& vars, Json::Value& out, std::string& error) {
     out = Json::Value(Json::objectValue);
     for (const auto& name : t.getMemberNames()) {
         Json::Value e;
@@ -388,6 +392,22 @@ bool expandValue(const Json::Value& t, const RuleVars& vars, Json::Value& out, b
     return true;
 }
 
+// Expands one value; `omitted` tells the caller to leave the member or element out.
+bool expandValue(const Json::Value& t, const RuleVars& vars, Json::Value& out, bool& omitted,
+                 std::string& error) {
+    omitted = false;
+    if (t.isString()) return expandText(t.asString(), vars, out, error);
+    if (t.isArray()) return expandArray(t, vars, out, error);
+    if (!t.isObject()) {
+        out = t;
+        return true;
+    }
+    if (t.isMember("$list")) return expandList(t["$list"], vars, out, error);
+    if (t.isMember("$pick")) return expandPick(t["$pick"], vars, out, omitted, error);
+    if (t.isMember("$if")) return expandIf(t, vars, out, omitted, error);
+    return expandObject(t, vars, out, error);
+}
+
 bool readVars(const Json::Value& doc, RuleVars& vars, std::string& error) {
     if (doc.isNull()) return true;
     if (!doc.isObject()) {
@@ -396,11 +416,11 @@ bool readVars(const Json::Value& doc, RuleVars& vars, std::string& error) {
     }
     for (const auto& name : doc.getMemberNames()) {
         const Json::Value& v = doc[name];
-        if (v.isNumeric())
+        if (v.isNumeric()) {
             vars[name] = v.asDouble();
-        else if (v.isString())
+        } else if (v.isString()) {
             vars[name] = v.asString();
-        else {
+        } else {
             error = "vars." + name + " is neither a number nor a text";
             return false;
         }

@@ -8,12 +8,13 @@
 int main(int argc, char** argv) {
     std::string source, out, key;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--source"))
+        if (!std::strcmp(argv[i], "--source")) {
             source = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--out"))
+        } else if (!std::strcmp(argv[i], "--out")) {
             out = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--key"))
+        } else if (!std::strcmp(argv[i], "--key")) {
             key = argv[i + 1];
+        }
     }
     if (source.empty() || out.empty() || key.size() != 16) {
         std::fprintf(stderr, "usage: vorlan_content --source DIR --out DIR --key 16-DIGITS\n");

@@ -4,6 +4,7 @@
 
 #include "Classes/Common/CommonHelper.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Data/Pets/ProPairs.h"
 #include "Classes/Data/Records/RecordJson.h"
 #include "Classes/Data/Records/Saturate.h"
 
@@ -25,12 +26,7 @@ void Tianfu::init(const Json::Value& record) {
     des8 = getString(record, "des8");
     des9 = getString(record, "des9");
     des10 = getString(record, "des10");
-    const Json::Value& pros = member(record, "pro");
-    for (int i = 0; i < size(pros); ++i) {
-        const Json::Value& entry = at(pros, i);
-        pro.emplace_back(asInt(at(entry, 0)), asInt(at(entry, 1)));
-        proup.push_back(asInt(at(entry, 2)));
-    }
+    appendProGrowth(member(record, "pro"), pro, proup);
     const Json::Value& secrets = member(record, "aomi");
     aomi[0] = static_cast<PROPERTY>(asInt(at(secrets, 0)));
     aomi[1] = static_cast<PROPERTY>(asInt(at(secrets, 1)));

@@ -7,6 +7,8 @@
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Data/Items/ItemJson.h"
+#include "Classes/Data/Pets/ProPairs.h"
+#include "Classes/Data/Records/RecordJson.h"
 #include "engine/base/Random.h"
 
 using namespace itemjson;
@@ -115,25 +117,12 @@ constexpr std::array<vorlan::Color3B, 8> kQualityColors = {{
     {255, 200, 0},
 }};
 
-std::vector<int> readIntList(const Json::Value& list) {
-    std::vector<int> out;
-    for (int i = 0; i < size(list); ++i) out.push_back(asInt(at(list, i)));
-    return out;
-}
+using recordjson::intList;
 
 std::vector<std::vector<int>> readIntLists(const Json::Value& lists) {
     std::vector<std::vector<int>> out;
-    for (int i = 0; i < size(lists); ++i) out.push_back(readIntList(at(lists, i)));
-    return out;
-}
-
-// [kind, value] pairs in table order.
-ProList readPairs(const Json::Value& list) {
-    ProList out;
-    for (int i = 0; i < size(list); ++i) {
-        const Json::Value& e = at(list, i);
-        out.emplace_back(asInt(at(e, 0)), asInt(at(e, 1)));
-    }
+    out.reserve(static_cast<std::size_t>(size(lists)));
+    for (int i = 0; i < size(lists); ++i) out.push_back(intList(at(lists, i)));
     return out;
 }
 
@@ -342,7 +331,7 @@ void Baowubase::init(const Json::Value& e) {
 void YuansuBase::init(const Json::Value& e) {
     Zhuangbeibase::init(e);
     setYstpye(getInt(e, "type"));
-    pro_ = readPairs(member(e, "pro"));
+    pro_ = readProPairs(member(e, "pro"));
 }
 
 int YuansuBase::getvaule(PROPERTY p, int lv) const {
@@ -359,7 +348,7 @@ void Gem::init(const Json::Value& e) {
     setTargetType(static_cast<Eqtype>(getInt(e, "targetType")));
     setBaseValue(getInt(e, "baseValue"));
     setUpgradeID(getInt(e, "upgradeID"));
-    ProList pairs = readPairs(member(e, "pro"));
+    ProList pairs = readProPairs(member(e, "pro"));
     pro_.insert(pro_.end(), pairs.begin(), pairs.end());
     setMaxLevel(kMaxLevel);
 }
@@ -382,32 +371,26 @@ void EMGuoshi::init(const Json::Value& e) {
     ItemBase::init(e);
     setitemClass(ITEM_FRUIT);
     plusbufneedgailv_ = getBool(e, "plusbufneedgailv");
-    pluspg_ = readIntList(member(e, "pluspg"));
-    plusbg_ = readIntList(member(e, "plusbg"));
-    fixedSkills_ = readIntList(member(e, "fixedSkills"));
-    galv_ = readIntList(member(e, "galv"));
-    bggalv_ = readIntList(member(e, "bggalv"));
-    vaule_ = readIntList(member(e, "vaule"));
-    dexvec_ = readIntList(member(e, "dexvec"));
-    const Json::Value& info = member(e, "infovec");
-    for (int i = 0; i < size(info); ++i) infovec_.push_back(asString(at(info, i)));
+    pluspg_ = intList(member(e, "pluspg"));
+    plusbg_ = intList(member(e, "plusbg"));
+    fixedSkills_ = intList(member(e, "fixedSkills"));
+    galv_ = intList(member(e, "galv"));
+    bggalv_ = intList(member(e, "bggalv"));
+    vaule_ = intList(member(e, "vaule"));
+    dexvec_ = intList(member(e, "dexvec"));
+    for (std::string& line : recordjson::textList(member(e, "infovec"))) infovec_.push_back(std::move(line));
     destp_ = getInt(e, "destp");
     vfanwei_ = getInt(e, "vfanwei");
     vtype_ = getInt(e, "vtype");
     vtiaojian_ = getInt(e, "vtiaojian");
-    const Json::Value& pro = member(e, "pro");
-    for (int i = 0; i < size(pro); ++i) {
-        const Json::Value& p = at(pro, i);
-        pro_.emplace_back(asInt(at(p, 0)), asInt(at(p, 1)));
-        proGrowth_.push_back(asInt(at(p, 2)));
-    }
+    appendProGrowth(member(e, "pro"), pro_, proGrowth_);
     buffv_ = readIntLists(member(e, "buffv"));
     buffv2_ = readIntLists(member(e, "buffv2"));
     buffs_ = readFruitBuffs(getString(e, "buff"));
     plbuffv_ = readIntLists(member(e, "plbuffv"));
     plbufgl_ = readIntLists(member(e, "plbufgl"));
     plbuffs_ = readFruitBuffs(getString(e, "plbuff"));
-    zuhe_ = readIntList(member(e, "zuhe"));
+    zuhe_ = intList(member(e, "zuhe"));
 }
 
 std::vector<buffsruct> EMGuoshi::getbfuffs(int lv) const {
@@ -512,7 +495,7 @@ void DT_Poten::init(const Json::Value& e) {
         grade_[g][0] = asInt(at(at(grades, g), 0));
         grade_[g][1] = asInt(at(at(grades, g), 1));
     }
-    ProList types = readPairs(member(e, "type"));
+    ProList types = readProPairs(member(e, "type"));
     types_.insert(types_.end(), types.begin(), types.end());
 }
 

@@ -32,9 +32,10 @@ constexpr int kGiftKinds = 5;
 constexpr int kGiftVariants = 2;
 
 void appendGrade(std::vector<int>& list, int grade) {
-    for (int kind = 1; kind <= kGiftKinds; ++kind)
+    for (int kind = 1; kind <= kGiftKinds; ++kind) {
         for (int variant = 1; variant <= kGiftVariants; ++variant)
             list.push_back(kGiftBase + kind * 1000 + grade * 100 + variant);
+    }
 }
 
 // The favour gifts that decomposing a piece of this quality can yield, in list order.

@@ -6,6 +6,7 @@
 #include "Classes/Common/Tips.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Data/Items/ItemJson.h"
+#include "Classes/Data/Records/RecordJson.h"
 #include "engine/base/Random.h"
 
 using namespace itemjson;
@@ -31,8 +32,7 @@ void UseItem::init(int id, int count) {
     getexp = getInt(e, "getexp");
     getmoney = getInt(e, "getmoney");
     getzuoqi = getInt(e, "getzuoqi");
-    const Json::Value& rand = member(e, "randitem");
-    for (int i = 0; i < size(rand); ++i) randitem.push_back(asInt(at(rand, i)));
+    for (int gift : recordjson::intList(member(e, "randitem"))) randitem.push_back(gift);
 }
 
 void UseItem::use(int n) {

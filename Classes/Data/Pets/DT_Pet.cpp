@@ -2,6 +2,7 @@
 
 #include "Classes/Data/Items/ItemJson.h"
 #include "Classes/Data/Pets/ProPairs.h"
+#include "Classes/Data/Records/RecordJson.h"
 
 void DT_Pet::init(const Json::Value& entry) {
     using namespace itemjson;
@@ -15,9 +16,7 @@ void DT_Pet::init(const Json::Value& entry) {
     naturalSkills = getInt(entry, "natural_skills");
     maxSkillSlot = getInt(entry, "maxSkillSlot");
     fuchong = getBool(entry, "fuchong");
-    canLearnSkills.clear();
-    const Json::Value& learnable = member(entry, "canLearnSkills");
-    for (int i = 0; i < size(learnable); ++i) canLearnSkills.push_back(asInt(at(learnable, i)));
+    canLearnSkills = recordjson::intList(member(entry, "canLearnSkills"));
     strup = getInt(entry, "strup");
     agiup = getInt(entry, "agiup");
     intup = getInt(entry, "intup");

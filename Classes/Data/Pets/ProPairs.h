@@ -2,6 +2,8 @@
 
 #include <json/json.h>
 
+#include <vector>
+
 #include "Classes/Data/Items/ItemJson.h"
 #include "Classes/Data/Items/Property.h"
 
@@ -14,4 +16,14 @@ inline ProList readProPairs(const Json::Value& list) {
         pairs.emplace_back(itemjson::asInt(itemjson::at(entry, 0)), itemjson::asInt(itemjson::at(entry, 1)));
     }
     return pairs;
+}
+
+// Reads a table's list of [PROPERTY, value, growth] entries, appending each pair to `pairs` and its
+// growth per level to `growth`, so the two stay index for index. Missing numbers read as 0.
+inline void appendProGrowth(const Json::Value& list, ProList& pairs, std::vector<int>& growth) {
+    for (int i = 0; i < itemjson::size(list); ++i) {
+        const Json::Value& entry = itemjson::at(list, i);
+        pairs.emplace_back(itemjson::asInt(itemjson::at(entry, 0)), itemjson::asInt(itemjson::at(entry, 1)));
+        growth.push_back(itemjson::asInt(itemjson::at(entry, 2)));
+    }
 }

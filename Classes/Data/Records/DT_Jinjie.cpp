@@ -76,10 +76,11 @@ JinjieResult dojinjie(GameData& data, const DT_Jinjie& row) {
     const JinjieResult result = checkjinjie(data, row);
     if (result != JinjieResult::Done) return result;
     data.addyueli(-row.costYueLi);
-    if (row.soulType == kBlueSouls)
+    if (row.soulType == kBlueSouls) {
         data.addlanhun(-row.costSoul);
-    else
+    } else {
         data.addzihun(-row.costSoul);
+    }
     data.getactorbyid(row.needHeroTid, true)->jinjie(row.afterTransferTid);
     data.jinjievec.push_back(row.needHeroTid);
     return result;

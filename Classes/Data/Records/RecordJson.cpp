@@ -8,12 +8,14 @@ namespace recordjson {
 
 std::vector<int> intList(const Json::Value& v) {
     std::vector<int> list;
+    list.reserve(static_cast<std::size_t>(size(v)));
     for (int i = 0; i < size(v); ++i) list.push_back(asInt(at(v, i)));
     return list;
 }
 
 std::vector<std::string> textList(const Json::Value& v) {
     std::vector<std::string> list;
+    list.reserve(static_cast<std::size_t>(size(v)));
     for (int i = 0; i < size(v); ++i) list.push_back(asString(at(v, i)));
     return list;
 }

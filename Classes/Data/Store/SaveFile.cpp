@@ -171,9 +171,8 @@ std::string validUtf8(const std::string& text) {
     return out;
 }
 
-// Why a record is refused, for the log; empty when it may be loaded.
-std::string refusal(const Json::Value& record) {
-    if (!record.isObject()) return "not an object";
+// A record from another platform or from a version this game does not read.
+std::string originRefusal(const Json::Value& record) {
     const Json::Value& platform = member(record, "plantform");
     if (!platform.isNull() && !platform.isString()) return "wrong type: plantform";
     if (platform.isString() && platform.asString() == "IOS") return "saved on another platform";
@@ -182,7 +181,11 @@ std::string refusal(const Json::Value& record) {
     const double v = version.asDouble();
     if (v < GameData::kOldestVersion || v > static_cast<double>(GameData::kVersion))
         return "version out of range";
+    return {};
+}
 
+// A single value of the wrong type.
+std::string scalarRefusal(const Json::Value& record) {
     auto isIntOrAbsent = [](const Json::Value& x) { return x.isNull() || x.isInt(); };
     for (const auto& k : kStoredKeys) {
         if (!isIntOrAbsent(member(record, k.key))) return std::string("wrong type: ") + k.key;
@@ -197,7 +200,11 @@ std::string refusal(const Json::Value& record) {
     if (!playerName.isNull() && !playerName.isString()) return "wrong type: name";
     const Json::Value& starRecord = member(record, "star");
     if (!starRecord.isNull() && !starRecord.isObject()) return "wrong type: star";
+    return {};
+}
 
+// A list, or an element or flag in one, of the wrong type.
+std::string listRefusal(const Json::Value& record) {
     for (const auto& k : kIntLists) {
         const Json::Value& list = member(record, k.key);
         if (list.isNull()) continue;
@@ -218,6 +225,11 @@ std::string refusal(const Json::Value& record) {
             }
         }
     }
+    return {};
+}
+
+// A formation whose level or cells are of the wrong type.
+std::string formationRefusal(const Json::Value& record) {
     for (const auto& f : member(record, "zxvec")) {
         if (!member(f, "lv").isNull() && !member(f, "lv").isInt()) return "wrong type: zxvec lv";
         for (const char* list : {"pos", "id"}) {
@@ -228,6 +240,15 @@ std::string refusal(const Json::Value& record) {
                 if (!e.isInt()) return "wrong type: zxvec cells";
             }
         }
+    }
+    return {};
+}
+
+// Why a record is refused, for the log; empty when it may be loaded.
+std::string refusal(const Json::Value& record) {
+    if (!record.isObject()) return "not an object";
+    for (auto check : {originRefusal, scalarRefusal, listRefusal, formationRefusal}) {
+        if (std::string why = check(record); !why.empty()) return why;
     }
     bool leader = false;
     for (const auto& hero : member(record, "actorvec")) leader = leader || flagAt(hero, "ismain");

@@ -134,10 +134,11 @@ void UIBeforeFight::showOwnSide() {
         const std::vector<int> cells = npcLineup(army_.getnpcFormID());
         for (int k = 0; k < static_cast<int>(cells.size()); ++k) {
             const int who = cells[static_cast<std::size_t>(k)];
-            if (who == 1 && data->mainactor)
+            if (who == 1 && data->mainactor) {
                 putInCell(k, kIconFolder + data->mainactor->geticon(), false);
-            else if (who != 0)
+            } else if (who != 0) {
                 putInCell(k, kIconFolder + data->getMonsterbyIdx(who)->getHeadId(), false);
+            }
         }
         return;
     }
@@ -162,9 +163,10 @@ void UIBeforeFight::showTexts() {
 
 void UIBeforeFight::showEnemySide() {
     GameData* data = GameData::getIns();
-    for (int k = 0; k < kCells; ++k)
+    for (int k = 0; k < kCells; ++k) {
         if (const int monster = army_.getMonsterAt(k); monster != 0)
             putInCell(k + kCells, kIconFolder + data->getMonsterbyIdx(monster)->getHeadId(), true);
+    }
 }
 
 void UIBeforeFight::showClickTalk() {
@@ -219,9 +221,10 @@ void UIBeforeFight::settle() {
     const int exp = grantExperience();
     grantSmallRewards();
     for (auto& pet : data->petvec) pet->gainexp(army_.getExp());
-    if (DT_zhenxing* formation = data->getcurrentzhenzheng())
+    if (DT_zhenxing* formation = data->getcurrentzhenzheng()) {
         for (int k = 0; k < kCells; ++k)
             if (ActorObj* hero = formation->findactorbypos(k)) hero->gainexp(exp);
+    }
     if (kind_ == kKindCopy) advanceCopy();
     if (kind_ == kKindJianyu) advanceJianyu();
     if (kind_ == kKindCopy) markTask();
@@ -325,10 +328,11 @@ void UIBeforeFight::cb_close(Node*) {
 // ---- Auto-battle.
 
 void UIBeforeFight::cb_guaji(Node*) {
-    if (guaji_)
+    if (guaji_) {
         stopGuaji();
-    else
+    } else {
         startGuaji();
+    }
 }
 
 void UIBeforeFight::startGuaji() {

@@ -169,9 +169,10 @@ void UICopyHero::refresh() {
 }
 
 void UICopyHero::showCleared() {
-    if (leave_)
+    if (leave_) {
         leave_->runAction(
             act::repeatForever(act::sequence(act::scaleTo(0.5f, 1.2f), act::scaleTo(0.5f, 1.0f))));
+    }
     GameData* data = GameData::getIns();
     if (MainScene* main = MainScene::getIns()) main->showeff(kClearEffect);
     data->mycopyvec.push_back(copyid_);

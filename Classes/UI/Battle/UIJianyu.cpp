@@ -34,9 +34,10 @@ int listed(int level, const char* key, int local) {
 // Tints a level button: the item and the pictures it shows.
 void tint(Node& button, Color3B colour) {
     button.setColor(colour);
-    if (auto* item = dynamic_cast<MenuItem*>(&button))
+    if (auto* item = dynamic_cast<MenuItem*>(&button)) {
         for (Sprite* image : {item->normalImage(), item->selectedImage(), item->disabledImage()})
             if (image) image->setColor(colour);
+    }
 }
 
 }  // namespace
@@ -97,9 +98,10 @@ void UIJianyu::onEnter() {
 
 void UIJianyu::refresh(Node*) {
     const int reached = reachedLevel(GameData::getIns()->jianyujindu);
-    for (int level = 1; level <= kLevels; ++level)
+    for (int level = 1; level <= kLevels; ++level) {
         if (Node* button = mu_menu ? mu_menu->childByTag(level) : nullptr)
             tint(*button, level <= reached ? colors::kWhite : kClosedTint);
+    }
     if (!table_) return;
     const Vec2 offset = table_->contentOffset();
     table_->reloadData();

@@ -48,9 +48,10 @@ std::vector<int> openingOrder(const DT_zhenxing& formation) {
     for (const Json::Value& record : *table) {
         if (!record.isObject() || !record["id"].isIntegral() || record["id"].asInt() != formation.getId())
             continue;
-        for (const Json::Value& cell : record["opensort"])
+        for (const Json::Value& cell : record["opensort"]) {
             if (cell.isIntegral() && cell.asInt() >= 0 && cell.asInt() < DT_zhenxing::kCells)
                 order.push_back(cell.asInt());
+        }
         break;
     }
     return order;
@@ -212,10 +213,11 @@ int UIbuzhen::cellAt(Vec2 p) {
 void UIbuzhen::dropped(Node& portrait, int cell, DT_zhenxing* formation) {
     const int target = cellAt(portrait.position());
     if (target < 0) {
-        if (formation->getsize() > 1)
+        if (formation->getsize() > 1) {
             formation->append(nullptr, cell);
-        else
+        } else {
             tip(kEmptyTip);
+        }
     } else if (target != cell) {
         formation->exchange(cell, target);
     }

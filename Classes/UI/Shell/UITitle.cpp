@@ -48,9 +48,9 @@ void UITitle::onEnter() {
         sp_start->runAction(act::repeatForever(
             act::sequence(act::spawn(act::fadeIn(kPulse), act::scaleTo(kPulse, kPulseScale)),
                           act::spawn(act::fadeOut(kPulse), act::scaleTo(kPulse, 1.0f)))));
-        sp_start->setPositionX(sp_start->positionX() + static_cast<float>(MainScene::offwidth / 2));
+        sp_start->setPositionX(MainScene::offx(sp_start->positionX()));
     }
-    if (nd_title) nd_title->setPositionX(nd_title->positionX() + static_cast<float>(MainScene::offwidth / 2));
+    if (nd_title) nd_title->setPositionX(MainScene::offx(nd_title->positionX()));
     if (sp_back) sp_back->setScaleX(MainScene::offscale);
     Director::shared().platform().playMusic(kTitleMusic, true);
     if (lb_vision) lb_vision->setText(kVersionText);
