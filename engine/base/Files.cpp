@@ -60,12 +60,6 @@ bool makeDirectories(const std::string& path) {
     return std::filesystem::is_directory(path, ec);
 }
 
-std::string join(const std::string& dir, const std::string& name) {
-    if (dir.empty()) return name;
-    if (dir.back() == '/') return dir + name;
-    return dir + "/" + name;
-}
-
 }  // namespace vorlan::files
 
 namespace vorlan::files {

@@ -14,8 +14,6 @@ bool writeAtomic(const std::string& path, const std::string& data);
 bool exists(const std::string& path);
 // Creates the folder and its parents; true when it exists afterwards.
 bool makeDirectories(const std::string& path);
-// Joins a folder and a relative name with one slash.
-std::string join(const std::string& dir, const std::string& name);
 
 }  // namespace vorlan::files
 

@@ -39,10 +39,6 @@ void Scheduler::removeAll(Node* owner) {
     std::erase_if(nextFrame_, [&](const auto& e) { return e.first == owner; });
 }
 
-int Scheduler::count() const {
-    return static_cast<int>(entries_.size() + nextFrame_.size());
-}
-
 void Scheduler::tick(float dt) {
     // Next-frame calls asked for during this tick wait for the following one.
     auto calls = std::move(nextFrame_);

@@ -18,7 +18,6 @@ class Scheduler {
     void removeAll(Node* owner);
     // Runs what is due; dt already carries the time scale.
     void tick(float dt);
-    int count() const;
 
   private:
     struct Entry {

@@ -34,11 +34,6 @@ void TouchDispatcher::removeAll(Node* node) {
     });
 }
 
-int TouchDispatcher::count() const {
-    return static_cast<int>(
-        std::count_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l->alive_; }));
-}
-
 namespace {
 void walk(Node* node, const Affine& parentWorld, Vec2 at, std::vector<Node*>& out) {
     if (!node->visible()) return;

@@ -60,9 +60,6 @@ class TouchDispatcher {
     void wheel(Node* scene, Vec2 at, float steps);
     bool touching() const { return touching_; }
 
-    // Listeners registered and alive (for tests).
-    int count() const;
-
   private:
     struct Candidate {
         std::shared_ptr<TouchListener> listener;
