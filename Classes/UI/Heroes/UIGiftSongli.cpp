@@ -32,12 +32,13 @@ std::int64_t share(std::int64_t base, bool liked) {
 
 std::string gainText(std::int64_t favourGained, std::int64_t bonus) {
     char out[64];
-    if (bonus >= 1)
+    if (bonus >= 1) {
         std::snprintf(out, sizeof out, "%" PRId64 "+%" PRId64, favourGained, bonus);
-    else if (bonus < 0)
+    } else if (bonus < 0) {
         std::snprintf(out, sizeof out, "%" PRId64 "%" PRId64, favourGained, bonus);
-    else
+    } else {
         std::snprintf(out, sizeof out, "%" PRId64, favourGained);
+    }
     return out;
 }
 
@@ -94,10 +95,11 @@ void UIsongli::refresh() {
     const std::int64_t base = static_cast<std::int64_t>(count_) * gift_->getHaogan_baseValue();
     std::int64_t bonus = 0;
     const bool ownCharacter = hero_ == GameData::getIns()->mainactor;
-    if (!ownCharacter && gift_->getGift_type() == hero_->getlike())
+    if (!ownCharacter && gift_->getGift_type() == hero_->getlike()) {
         bonus = songli::share(base, true);
-    else if (!ownCharacter && gift_->getGift_type() == hero_->getunlike())
+    } else if (!ownCharacter && gift_->getGift_type() == hero_->getunlike()) {
         bonus = songli::share(base, false);
+    }
     Label* lines[] = {lb_lb1, lb_lb2, lb_lb3};
     for (int i = 0; i < 3; ++i) {
         if (lines[i]) lines[i]->setText(songli::priceLine(i + 2, count_, base));

@@ -186,10 +186,11 @@ void UIHeroState::showstate() {
     if (state_ && !state_->visible()) state_->hidebag();
     hideall();
     showHeader(true, true);
-    if (state_)
+    if (state_) {
         state_->setVisible(true);
-    else
+    } else {
         maketab(*this, state_, "UIHeroState_state", hero_, false);
+    }
 }
 
 void UIHeroState::showemo() {
@@ -198,10 +199,11 @@ void UIHeroState::showemo() {
     hideall();
     showHeader(false, true);
     show(sp_backemo, true);
-    if (emo_)
+    if (emo_) {
         emo_->setVisible(true);
-    else
+    } else {
         maketab(*this, emo_, "UIHeroState_emo", hero_, true);
+    }
 }
 
 void UIHeroState::showzhuanzhi() {

@@ -182,10 +182,11 @@ const Json::Value* UIHeroState_zhuanzhi::learned() const {
 }
 
 void UIHeroState_zhuanzhi::refreshskillnode() {
-    if (skillnode_)
+    if (skillnode_) {
         skillnode_->removeAllChildren();
-    else
+    } else {
         skillnode_ = addChild(Node::create());
+    }
     if (!isleader()) {
         skillnode_->setVisible(false);
         return;

@@ -25,10 +25,12 @@ constexpr double kRatioUnit = 10000.0;
 void showGrades(const DT_Actor& record, Label* const (&labels)[6]) {
     const int ratios[6] = {record.getPhyFDmgRatio(), record.getKillFDmgRatio(), record.getMgcFDmgRatio(),
                            record.getPhyFEptRatio(), record.getKillFEptRatio(), record.getMgcFEptRatio()};
-    for (int i = 0; i < 6; ++i)
-        if (labels[i])
+    for (int i = 0; i < 6; ++i) {
+        if (labels[i]) {
             setlabelcolor(i < 3 ? PRO_PHYATT : PRO_PHYDEF, static_cast<float>(ratios[i] / kRatioUnit),
                           labels[i]);
+        }
+    }
 }
 
 // Red when the value falls with the advancement, green when it holds or rises.

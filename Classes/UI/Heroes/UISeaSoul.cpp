@@ -126,12 +126,13 @@ std::string UISeaSoul::skilltext(int stage, int leaderId) {
 std::string UISeaSoul::bonustext(int kind, int value) {
     const std::string name = ItemBase::getnamebyPROPERTY(static_cast<PROPERTY>(kind));
     char out[256];
-    if (kind >= PRO_STRENGTH && kind <= PRO_INTELLIGENCE)
+    if (kind >= PRO_STRENGTH && kind <= PRO_INTELLIGENCE) {
         std::snprintf(out, sizeof out, "%s:%.2f", name.c_str(), value / 100.0);
-    else if (kind >= 35 && kind <= 40)
+    } else if (kind >= 35 && kind <= 40) {
         std::snprintf(out, sizeof out, "%s:%.3f", name.c_str(), value / 10000.0);
-    else
+    } else {
         std::snprintf(out, sizeof out, "%s:%d", name.c_str(), value);
+    }
     return out;
 }
 

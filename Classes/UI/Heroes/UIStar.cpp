@@ -112,10 +112,11 @@ void UIStar::cb_change(Node* sender) {
         marker->setPosition(sender->position());
         nd_mid->addChild(marker);
     }
-    if (t == kMainChart)
+    if (t == kMainChart) {
         refreshman();
-    else if (t >= DataStar::kFirstBranch && t <= DataStar::kLastBranch)
+    } else if (t >= DataStar::kFirstBranch && t <= DataStar::kLastBranch) {
         refreshtf(t);
+    }
 }
 
 // The rank and level, the stones, one lit star for each level of the rank and the chart's bonuses.

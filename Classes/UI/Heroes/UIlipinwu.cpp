@@ -208,12 +208,13 @@ void UIlipinwu::cb_close2(Node*) {
 
 void UIlipinwu::choseauto(Node* sender) {
     const int tag = sender ? sender->tag() : 0;
-    if (tag == 1)
+    if (tag == 1) {
         take3_ = !take3_;
-    else if (tag == 2)
+    } else if (tag == 2) {
         take4_ = !take4_;
-    else
+    } else {
         take5_ = !take5_;
+    }
     refresh();
 }
 

@@ -109,9 +109,10 @@ void UIBaowuxilian::refresh(ActorObj* hero) {
 void UIBaowuxilian::showright(BaowuObj* treasure) {
     selected_ = treasure;
     values_->removeAllChildren();
-    for (std::size_t i = 0; i < treasures_.size(); ++i)
+    for (std::size_t i = 0; i < treasures_.size(); ++i) {
         if (auto* icon = list_->childByTag<IconItem>(static_cast<int>(i)))
             icon->showchose(treasures_[i] == treasure);
+    }
     const bool pending = treasure && !treasure->newprovec.empty();
     if (nd_tihuan) nd_tihuan->setVisible(pending);
     if (!treasure) return;

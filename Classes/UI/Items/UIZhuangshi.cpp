@@ -59,10 +59,11 @@ void tip(const std::string& text, Color3B colour) {
 void registerAcceptFrames() {
     for (const char* name : {kAcceptNormal, kAcceptSelected}) {
         if (SpriteFrameCache::shared().has(name)) continue;
-        if (auto texture = TextureCache::shared().get(std::string(kAcceptFolder) + name))
+        if (auto texture = TextureCache::shared().get(std::string(kAcceptFolder) + name)) {
             SpriteFrameCache::shared().addFrame(
                 name, {texture,
                        {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}});
+        }
     }
 }
 

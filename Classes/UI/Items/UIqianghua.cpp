@@ -139,9 +139,10 @@ UIqianghua::Items UIqianghua::gather(ActorObj* hero) const {
 bool UIqianghua::owned(const ActorObj* hero) {
     if (!hero) return false;
     GameData* data = GameData::getIns();
-    for (const auto* list : {&data->actorvec, &data->actorcangkuvec})
+    for (const auto* list : {&data->actorvec, &data->actorcangkuvec}) {
         for (const auto& h : *list)
             if (h.get() == hero) return true;
+    }
     return false;
 }
 
@@ -188,10 +189,11 @@ void UIqianghua::addRows(const Items& items) {
 
 void UIqianghua::showFirst(const Items& items) {
     if (!items.equips.empty()) {
-        if (tab_ == kGilding)
+        if (tab_ == kGilding) {
             showrightdj(items.equips.front());
-        else
+        } else {
             showright(items.equips.front());
+        }
     } else if (!items.treasures.empty()) {
         showright(items.treasures.front());
     } else if (items.costume) {

@@ -96,10 +96,11 @@ void QianghuaCell::cb_call(Node*) {
                                    : static_cast<const void*>(element_);
     if (!screen->lists(item)) return;
     if (equip_) {
-        if (gilding_)
+        if (gilding_) {
             screen->showrightdj(equip_);
-        else
+        } else {
             screen->showright(equip_);
+        }
     } else if (treasure_) {
         screen->showright(treasure_);
     } else if (fruit_) {

@@ -152,10 +152,11 @@ void UIqianghua::showEquipLines(EquipObj& piece, bool gilding) {
         setShown(lb_rvvaule1, false);
         setShown(lb_rvvaule2, false);
         const int hp = (piece.*kHpLine.gilding)();
-        if (hp != 0)
+        if (hp != 0) {
             setText(lb_rvname1, format(kHpLine.prefix, hp));
-        else
+        } else {
             setShown(lb_rvname1, false);
+        }
     } else {
         showValueLabels(true);
         setText(lb_rvname1, format(kHpLine.prefix, (piece.*kHpLine.base)()));

@@ -140,9 +140,10 @@ EquipObj* UIxiangqian::pieceOf(int slot) const {
 
 // The frames of the inlaid gems: only this gem's shows (none for null).
 void UIxiangqian::markInlaid(GemObj* gem) {
-    for (int i = 0; i < ActorObj::kEquipSlots; ++i)
+    for (int i = 0; i < ActorObj::kEquipSlots; ++i) {
         if (auto* icon = pieceHolder_->childByTag<IconItem>(i))
             icon->showchose(gem && shownAs<GemObj>(icon->item()) == gem);
+    }
 }
 
 // The frames of the bag's gems: only this gem's shows (none for null).
@@ -253,10 +254,11 @@ void UIxiangqian::buy(int price, int exp, bool gold) {
         if (gold ? data->getRmbMoney() < price : data->getMoney() < price)
             return tip(gold ? "金币不足" : "晶铢不足", kit::kRed);
         data->addbaoshiexp(exp);
-        if (gold)
+        if (gold) {
             data->addrmbmoney(-price);
-        else
+        } else {
             data->addmoney(-price);
+        }
         data->save(false);
         tip("购买成功", kit::kGreen);
         if (!alive.expired() && lb_exp) lb_exp->setText(format("%d", data->getBaoshiexp()));

@@ -135,10 +135,11 @@ void UIxilian::refreshfortype() {
 }
 
 void UIxilian::showright(EquipObj* piece) {
-    if (mode_ == kTransfer)
+    if (mode_ == kTransfer) {
         showTransfer(piece);
-    else
+    } else {
         showRefine(piece);
+    }
 }
 
 void UIxilian::addPieceHead(Node* node, EquipObj* piece, int column, bool tappable) {
@@ -171,10 +172,11 @@ bool UIxilian::acceptsTarget(const EquipObj& piece) const {
 
 void UIxilian::showTransfer(EquipObj* piece) {
     if (piece) {
-        if (pair_.empty())
+        if (pair_.empty()) {
             pair_.push_back(piece);
-        else if (pair_.size() == 1 && acceptsTarget(*piece))
+        } else if (pair_.size() == 1 && acceptsTarget(*piece)) {
             pair_.push_back(piece);
+        }
     }
     transfer_->removeAllChildren();
     for (std::size_t j = 0; j < pair_.size(); ++j) {
@@ -186,10 +188,11 @@ void UIxilian::showTransfer(EquipObj* piece) {
 }
 
 void UIxilian::removezhuanyi(EquipObj* piece) {
-    if (pair_.size() == 1 || (!pair_.empty() && piece == pair_.front()))
+    if (pair_.size() == 1 || (!pair_.empty() && piece == pair_.front())) {
         pair_.clear();
-    else if (pair_.size() == 2 && piece == pair_.back())
+    } else if (pair_.size() == 2 && piece == pair_.back()) {
         pair_.pop_back();
+    }
     showright(nullptr);
 }
 
@@ -234,17 +237,19 @@ void UIxilian::cb_zhuanyi(Node* sender) {
 }
 
 void UIxilian::cb_jinbi(Node*) {
-    if (mode_ == kTransfer)
+    if (mode_ == kTransfer) {
         transfer(true);
-    else
+    } else {
         refine(true);
+    }
 }
 
 void UIxilian::cb_jingzhu(Node*) {
-    if (mode_ == kTransfer)
+    if (mode_ == kTransfer) {
         transfer(false);
-    else
+    } else {
         refine(false);
+    }
 }
 
 // A refine of the selected piece, paid by the piece. A directed refine of a piece without potentials
@@ -271,10 +276,11 @@ void UIxilian::transfer(bool gold) {
     if (pair_.size() != 2 || pair_.front()->provec.empty()) return;
     GameData* data = GameData::getIns();
     if (gold ? data->getRmbMoney() < kTransferGold : data->getMoney() < kTransferMoney) return;
-    if (gold)
+    if (gold) {
         data->addrmbmoney(-kTransferGold);
-    else
+    } else {
         data->addmoney(-kTransferMoney);
+    }
     EquipObj* source = pair_.front();
     EquipObj* target = pair_.back();
     target->newprovec.clear();

@@ -72,8 +72,9 @@ void HeadState::refresh() {
     MainActorObj* leader = data->mainactor;
     if (!leader) return;
     const int next = leader->getNextexp();
-    if (bar_)
+    if (bar_) {
         bar_->setPercentage(
             next == 0 ? 0.0f : static_cast<float>(leader->getExp()) / static_cast<float>(next) * 100.0f);
+    }
     if (lb_lv) lb_lv->setText(std::to_string(leader->getLv()));
 }

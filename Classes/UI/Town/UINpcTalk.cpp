@@ -178,9 +178,10 @@ void UINpcTalk::filltask() {
             if (lb_tex) lb_tex->setVisible(false);
             if (sender) sender->setVisible(false);
             if (links_) links_->setVisible(false);
-            for (const auto& child : children())
+            for (const auto& child : children()) {
                 if (auto* l = dynamic_cast<Label*>(child.get()); l && l->name() == "lb_tasklink")
                     l->setVisible(false);
+            }
         },
         &caption);
     if (caption) caption->setName("lb_tasklink");
