@@ -254,33 +254,34 @@ void UIPet::cb_xiexia(Node*) {
 }
 
 void UIPet::cb_tufei(Node*) {
-    std::weak_ptr<void> alive = watch();
-    kit::confirmOrRun(
-        [this, alive] {
-            if (alive.expired() || !curpet) return;
-            GameData* data = GameData::getIns();
-            if (curpet->getLv() >= data->getmainlv()) return tip("宠物等级不能超过主角等级", kit::kGreen);
-            if (data->getYueli() < kRushYueli) return tip("突飞失败,突飞需要5000阅历", kit::kRed);
-            data->addyueli(-kRushYueli);
-            curpet->gainexp(kRushExp);
-            refreshbar();
-        },
-        "花费5000阅历", "阅历突飞");
+    rush(false);
 }
 
 void UIPet::cb_jinbitufei(Node*) {
+    rush(true);
+}
+
+// A level rush, paid in yueli or in gold once confirmed: the pet gains a fixed amount of experience but
+// never rises past the leader.
+void UIPet::rush(bool withGold) {
     std::weak_ptr<void> alive = watch();
     kit::confirmOrRun(
-        [this, alive] {
+        [this, alive, withGold] {
             if (alive.expired() || !curpet) return;
             GameData* data = GameData::getIns();
             if (curpet->getLv() >= data->getmainlv()) return tip("宠物等级不能超过主角等级", kit::kGreen);
-            if (data->getRmbMoney() < kRushGold) return tip("突飞失败,突飞需要15金币", kit::kRed);
-            data->addrmbmoney(-kRushGold);
+            const int balance = withGold ? data->getRmbMoney() : data->getYueli();
+            const int price = withGold ? kRushGold : kRushYueli;
+            if (balance < price)
+                return tip(withGold ? "突飞失败,突飞需要15金币" : "突飞失败,突飞需要5000阅历", kit::kRed);
+            if (withGold)
+                data->addrmbmoney(-price);
+            else
+                data->addyueli(-price);
             curpet->gainexp(kRushExp);
             refreshbar();
         },
-        "花费15金币", "金币突飞");
+        withGold ? "花费15金币" : "花费5000阅历", withGold ? "金币突飞" : "阅历突飞");
 }
 
 void UIPet::cb_weiyang(Node*) {

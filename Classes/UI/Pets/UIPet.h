@@ -97,5 +97,6 @@ class UIPet : public CCBLayerBase {
     vorlan::Node* nd_down = nullptr;
 
   private:
+    void rush(bool withGold);
     bool entered_ = false;
 };
