@@ -123,11 +123,16 @@ class Collect : public benchmark::ConsoleReporter {
     std::map<std::string, double> counters;
 };
 
-bool within(const Collect& c, const std::string& name, const std::string& same) {
+bool within(const Collect& c, const std::string& name, const std::string& same, bool held = true) {
     auto shortOne = c.times.find(name + "/rows:100/same:" + same);
     auto longOne = c.times.find(name + "/rows:10000/same:" + same);
     if (shortOne == c.times.end() || longOne == c.times.end()) return true;  // filtered out
     double ratio = longOne->second / shortOne->second;
+    if (!held) {
+        std::printf("%s same:%s  10000 rows / 100 rows = %.2f (linear by nature: shown, not held)\n",
+                    name.c_str(), same.c_str(), ratio);
+        return true;
+    }
     std::printf("%s same:%s  10000 rows / 100 rows = %.2f (at most %.2f)\n", name.c_str(), same.c_str(),
                 ratio, kMostRowRatio);
     return ratio <= kMostRowRatio;
@@ -144,7 +149,7 @@ int main(int argc, char** argv) {
               within(collect, "BM_Scroll", "0");
     // Reloading with a size per row asks each row once: linear by nature, so it is shown but not held to the
     // ratio.
-    within(collect, "BM_Reload", "0");
+    within(collect, "BM_Reload", "0", false);
     if (auto it = collect.counters.find("BM_UnchangedLabels/rasterised"); it != collect.counters.end()) {
         std::printf("unchanged labels rasterised again: %.0f\n", it->second);
         ok = ok && it->second == 0;
