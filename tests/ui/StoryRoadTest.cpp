@@ -3,9 +3,11 @@
 // the formation, the story armies fought on the copy maps — until the second town is reached; then a
 // tower floor is won and auto-battle runs until the gold is out. A restart finds all of it in the save.
 // Beside it, the whole campaign to its last task, with every town's doors and services opened on the way,
-// the upgrades a player meets used once, a nightmare copy fought for an advancement and a restart halfway;
-// at the road's end every other kind of upgrade, each by its own screen, and a restart that finds them
-// all. Neither run may log an assertion or a missing resource.
+// the upgrades a player meets used once, each class change as soon as it opens, a nightmare copy fought
+// for an advancement and a restart halfway; the story's experience alone brings the leader past level 50
+// and through all seven class changes. At the road's end every other kind of upgrade, a class chart among
+// them, each by its own screen, and a restart that finds them all. Neither run may log an assertion or a
+// missing resource.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -45,6 +47,7 @@
 #include "Classes/UI/Heroes/UIGift.h"
 #include "Classes/UI/Heroes/UIHeroState.h"
 #include "Classes/UI/Heroes/UIHeroState_emo.h"
+#include "Classes/UI/Heroes/UIHeroState_zhuanzhi.h"
 #include "Classes/UI/Heroes/UIHuitan.h"
 #include "Classes/UI/Heroes/UIJinjie.h"
 #include "Classes/UI/Heroes/UIJinjiesure.h"
@@ -97,6 +100,9 @@ constexpr int kMostCampaignSteps = 200;
 // element, and the treasure chest the story gives.
 constexpr int kWeaponGem = 40011, kFruit = 80001, kOrnament = 11, kElement = 2300011;
 constexpr int kTreasureChest = 110031;
+// The first class chart of the star chart, and the level the story's experience brings the leader past.
+constexpr int kClassChart = 2;
+constexpr int kLevelPastTheStory = 50;
 
 class StoryRoad : public TitleTest {
   protected:
@@ -374,7 +380,7 @@ class StoryRoad : public TitleTest {
         }
     }
     // One step of the story: a task taken, its army fought, or the task handed in; after a hand-in the
-    // crew gets ready for the next.
+    // crew gets ready for the next and the leader takes the class changes that have opened.
     void storyStep() {
         DT_task* task = data->task.get();
         ASSERT_NE(task, nullptr);
@@ -401,7 +407,10 @@ class StoryRoad : public TitleTest {
                 FAIL() << "task " << task->taskid << " in state " << task->taskstate;
         }
         if (HasFatalFailure()) return;
-        if (data->task->taskid != before) readyTheCrew(kTavernKeeper);
+        if (data->task->taskid == before) return;
+        readyTheCrew(kTavernKeeper);
+        if (HasFatalFailure()) return;
+        takeTheOpenClassChanges();
     }
 
     // A door of the town's menu column; the column scrolls until the door is in view.
@@ -505,7 +514,6 @@ class StoryRoad : public TitleTest {
             raiseTheStarChart();
             hatchEggs();
             trainAPet();
-            changeTheLeadersClass();
         } else if (number == kLastTown) {
             openService<UIJinjie>(kMentor, "进阶");
             rideTheMount();
@@ -638,18 +646,21 @@ class StoryRoad : public TitleTest {
         ASSERT_EQ(main->currentType(), LT_TOWN);
     }
 
-    // The class change: the leader's class tab, its requirements, then the change itself.
-    void changeTheLeadersClass() {
-        tapDoor("friend_item.png");
-        auto* screen = panel<UIHeroState>();
+    // The class changes, as a player takes them: the leader's class tab shows the next change's
+    // requirements, and while its button is enabled (every one of them met) the change is made.
+    void takeTheOpenClassChanges() {
+        UIHeroState* screen = leaderScreen("mi_zhuanshen");
         ASSERT_NE(screen, nullptr);
-        const int changes = data->mainactor->getZhuanshen();
-        tapInside(screen, "mi_zhuanshen");
         tapInside(screen, "mi_xuqiu");
-        tapInside(screen, "mi_zhuanzhi");
-        confirm();
-        EXPECT_EQ(data->mainactor->getZhuanshen(), changes + 1);
-        if (player.visible("mi_back")) tapInside(screen, "mi_back");
+        auto* change = dynamic_cast<MenuItem*>(simulate::findByName(screen, "mi_zhuanzhi"));
+        ASSERT_NE(change, nullptr);
+        for (int i = 0; i < UIHeroState_zhuanzhi::kMaxChanges && change->enabled(); ++i) {
+            const int changes = data->mainactor->getZhuanshen();
+            player.tapAt(Player::middle(*change));
+            confirm();
+            EXPECT_EQ(data->mainactor->getZhuanshen(), changes + 1);
+        }
+        tapInside(screen, "mi_back");
         closePanel<UIHeroState>();
     }
     // The first visible icon below the node that shows an item of this kind.
@@ -738,7 +749,7 @@ class StoryRoad : public TitleTest {
     // The upgrades' results as the save keeps them, to be found again after a restart.
     struct Upgrades {
         int weapon = 0, gem = 0, fruitLevel = 0, elementLevel = 0, ornament = 0;
-        int petEvolutions = 0, rageSkill = 0;
+        int petEvolutions = 0, rageSkill = 0, classChanges = 0, classChartNode = 0, followedChart = 0;
         ProList weaponPotentials;
         std::vector<baowuqianneng> treasurePotentials;
         bool operator==(const Upgrades&) const = default;
@@ -758,6 +769,10 @@ class StoryRoad : public TitleTest {
         u.ornament = data->eqzhuangshi[0] ? data->eqzhuangshi[0]->getId() : 0;
         for (const auto& pet : data->petvec) u.petEvolutions += pet->getJLv();
         u.rageSkill = data->bishaskill;
+        u.classChanges = leader->getZhuanshen();
+        if (const auto& nodes = data->star->gettfvec(kClassChart); !nodes.empty())
+            u.classChartNode = nodes.front().second;
+        u.followedChart = data->star->eq;
         return u;
     }
     int elementType() const { return kElement % 10; }
@@ -921,10 +936,29 @@ class StoryRoad : public TitleTest {
         }
         FAIL() << "the shop's row of " << id << " never showed";
     }
-    // The equipment tab: the leader's weapon comes off and the better one the last task gave goes on.
-    void wearTheBetterWeapon() {
-        UIHeroState* screen = leaderScreen("mi_xinxi");
+    // The equipment tab on a hero: the piece worn in the slot, if any, comes off, and this one goes on
+    // from the bag.
+    void changePiece(ActorObj* hero, EquipObj* piece) {
+        tapDoor("friend_item.png");
+        auto* screen = panel<UIHeroState>();
         ASSERT_NE(screen, nullptr);
+        chooseInStrip(hero);
+        tapInside(screen, "mi_xinxi");
+        const int slot = piece->gettype();
+        if (hero->getEquip(slot)) {
+            tapSlot(screen, slot);
+            EXPECT_EQ(pressDetail(), "卸下");
+            EXPECT_EQ(hero->getEquip(slot), nullptr);
+        }
+        tapSlot(screen, slot);
+        tapIcon(first<UIBag>(screen), piece);
+        EXPECT_EQ(pressDetail(), "装备");
+        EXPECT_EQ(hero->getEquip(slot), piece);
+        closeBag(screen);
+        closePanel<UIHeroState>();
+    }
+    // The leader's weapon comes off and the better one the last task gave goes on.
+    void wearTheBetterWeapon() {
         MainActorObj* leader = data->mainactor;
         EquipObj* worn = leader->getEquip(EQ_WEAPON);
         ASSERT_NE(worn, nullptr);
@@ -935,16 +969,32 @@ class StoryRoad : public TitleTest {
                 better = piece.get();
         ASSERT_NE(better, nullptr) << "no better weapon in the bag for a leader of level " << leader->getLv();
         const int attack = leader->getvaule(PRO_PHYATT);
-        tapSlot(screen, EQ_WEAPON);
-        EXPECT_EQ(pressDetail(), "卸下");
-        EXPECT_EQ(leader->getEquip(EQ_WEAPON), nullptr);
-        tapSlot(screen, EQ_WEAPON);
-        tapIcon(first<UIBag>(screen), better);
-        EXPECT_EQ(pressDetail(), "装备");
-        EXPECT_EQ(leader->getEquip(EQ_WEAPON), better);
+        changePiece(leader, better);
         EXPECT_GT(leader->getvaule(PRO_PHYATT), attack);
-        closeBag(screen);
-        closePanel<UIHeroState>();
+    }
+    // The mate of the formation who wears a weapon of potentials, or null.
+    ActorObj* mateWithPotentials() const {
+        for (const auto& hero : data->actorvec)
+            if (EquipObj* w = hero->getEquip(EQ_WEAPON);
+                hero.get() != data->mainactor && w && !w->provec.empty())
+                return hero.get();
+        return nullptr;
+    }
+    // The refiner works on a mate's weapon of potentials: when no mate wears one, the first mate of the
+    // formation strong enough puts on the one the story gave.
+    void armAMateWithPotentials() {
+        if (mateWithPotentials()) return;
+        EquipObj* weapon = nullptr;
+        for (const auto& piece : data->equipvec)
+            if (piece->gettype() == EQ_WEAPON && !piece->provec.empty()) weapon = piece.get();
+        ASSERT_NE(weapon, nullptr) << "no weapon of potentials in the bag";
+        ActorObj* mate = nullptr;
+        for (const auto& hero : data->actorvec)
+            if (!mate && hero.get() != data->mainactor &&
+                data->getcurrentzhenzheng()->includeactor(hero.get()) && hero->canwear(weapon->getlvlimit()))
+                mate = hero.get();
+        ASSERT_NE(mate, nullptr) << "no mate may wear a weapon of level " << weapon->getlvlimit();
+        changePiece(mate, weapon);
     }
     // Refining: a mate's weapon of potentials gets a roll paid in jingzhu, which is accepted; then those
     // potentials move onto the leader's new weapon.
@@ -954,11 +1004,7 @@ class StoryRoad : public TitleTest {
         player.frames(2);
         auto* refiner = panel<UIxilian>();
         ASSERT_NE(refiner, nullptr);
-        ActorObj* mate = nullptr;
-        for (const auto& hero : data->actorvec)
-            if (EquipObj* w = hero->getEquip(EQ_WEAPON);
-                hero.get() != data->mainactor && w && !w->provec.empty())
-                mate = hero.get();
+        ActorObj* mate = mateWithPotentials();
         ASSERT_NE(mate, nullptr) << "no mate wears a weapon of potentials";
         EquipObj* source = mate->getEquip(EQ_WEAPON);
         EquipObj* target = data->mainactor->getEquip(EQ_WEAPON);
@@ -1165,12 +1211,40 @@ class StoryRoad : public TitleTest {
         tapInside(choice, "mi_close");
         closePanel<UIHeroState>();
     }
-    // The upgrades of the road's end, in the first town, where the tavern, the shop and the refiner stand.
+    // The star chart's first class chart, open to a leader of seven class changes: the main chart rises
+    // to the level that opens it, the chart opens, its first node rises a level, and the leader follows it.
+    void raiseAClassChart() {
+        tapDoor("xing_pan.png");
+        auto* screen = panel<UIStar>();
+        ASSERT_NE(screen, nullptr);
+        DataStar* star = data->star.get();
+        const int opens = star->openlv(kClassChart);
+        for (int i = 0; i < opens && star->getLv() < opens; ++i) ASSERT_TRUE(player.tap("mi_shengji"));
+        ASSERT_GE(star->getLv(), opens) << data->getXinpanexp() << " star stones";
+        Node* button = screen->m_chosemi ? screen->m_chosemi->childByTag(kClassChart) : nullptr;
+        ASSERT_NE(button, nullptr);
+        player.tapAt(Player::middle(*button));
+        ASSERT_EQ(screen->chart(), kClassChart);
+        ASSERT_EQ(screen->equipAction(), UIStar::kOpen);
+        tapInside(screen, "mi_equip");
+        ASSERT_TRUE(star->iskaiqi(kClassChart)) << "class changes " << data->mainactor->getZhuanshen();
+        TableViewCell* node = screen->nodeTable()->cellAtIndex(0);
+        ASSERT_NE(node, nullptr);
+        player.tapAt(Player::middle(*node));
+        EXPECT_EQ(star->gettfvec(kClassChart).front().second, 1) << data->getXinpanexp() << " star stones";
+        ASSERT_EQ(screen->equipAction(), UIStar::kEquip);
+        tapInside(screen, "mi_equip");
+        EXPECT_EQ(star->eq, kClassChart);
+        closePanel<UIStar>();
+    }
+    // The upgrades of the road's end, in the first town, where the tavern, the shop and the refiner stand;
+    // the talks may bring the prestige a last class change waits for.
     void useTheLastUpgrades() {
         goToTown(kFirstTown);
         for (auto step :
-             {&StoryRoad::openTheChests, &StoryRoad::holdTalks, &StoryRoad::goShopping,
-              &StoryRoad::wearTheBetterWeapon, &StoryRoad::refineAndTransfer, &StoryRoad::wearTheTreasure,
+             {&StoryRoad::openTheChests, &StoryRoad::holdTalks, &StoryRoad::takeTheOpenClassChanges,
+              &StoryRoad::raiseAClassChart, &StoryRoad::goShopping, &StoryRoad::wearTheBetterWeapon,
+              &StoryRoad::armAMateWithPotentials, &StoryRoad::refineAndTransfer, &StoryRoad::wearTheTreasure,
               &StoryRoad::rerollTheTreasure, &StoryRoad::inlayTheGem, &StoryRoad::wearTheOrnament,
               &StoryRoad::wearTheFruitAndTheElement, &StoryRoad::strengthenTheFruitAndTheElement,
               &StoryRoad::evolveThePet, &StoryRoad::chooseAnotherRageSkill}) {
@@ -1282,6 +1356,9 @@ TEST_F(StoryRoad, TheWholeCampaignIsPlayedToItsLastTask) {
     useTheLastUpgrades();
     if (HasFatalFailure()) return;
     const Upgrades done = upgrades();
+    EXPECT_GT(data->mainactor->getLv(), kLevelPastTheStory);
+    EXPECT_EQ(done.classChanges, UIHeroState_zhuanzhi::kMaxChanges);
+    EXPECT_GT(done.classChartNode, 0);
     EXPECT_GT(done.fruitLevel, 0);
     EXPECT_GT(done.elementLevel, 0);
     EXPECT_GT(done.petEvolutions, 0);
