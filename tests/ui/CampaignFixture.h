@@ -11,6 +11,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/UI/Shell/MainScene.h"
 #include "engine/base/Files.h"
+#include "tests/TestFolder.h"
 #include "tests/ui/Player.h"
 
 namespace vorlan::testing {
@@ -20,11 +21,7 @@ class CampaignTest : public UiTest {
     // Starts the game; `folder` names the test's save folder, and the new game's own save is removed,
     // since it is not what these tests look for.
     void startNewGame(const std::string& folder, int leader) {
-        saves = std::filesystem::temp_directory_path() /
-                (folder + "-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saves);
-        std::filesystem::create_directories(saves);
+        saves = freshTestFolder(folder);
         files::setWritableDir(saves.string());
         GameData::resetForTests();
         data = GameData::getIns();

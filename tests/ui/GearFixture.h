@@ -19,6 +19,7 @@
 #include "Classes/UI/Widgets/IconItem.h"
 #include "Classes/UI/Widgets/UITopHero.h"
 #include "tests/ui/CampaignFixture.h"
+#include "tests/ui/DetailButton.h"
 
 namespace vorlan::testing {
 
@@ -47,19 +48,7 @@ class GearTest : public CampaignTest {
     void press(const std::string& name) { player.tap(name); }
 
     // Presses the action button of the open item detail pop-up; answers its caption.
-    std::string pressDetail() {
-        EquipDetil* detail = nullptr;
-        walk(main, [&](Node& n) {
-            if (auto* d = dynamic_cast<EquipDetil*>(&n); d && d->visibleOnStage()) detail = d;
-        });
-        if (!detail || !detail->lb_menuname || !detail->lb_menuname->visibleOnStage()) {
-            ADD_FAILURE() << "no detail pop-up with a button is open";
-            return {};
-        }
-        const std::string caption = detail->lb_menuname->text();
-        player.tapAt(Player::middle(*detail->lb_menuname));
-        return caption;
-    }
+    std::string pressDetail() { return vorlan::testing::pressDetail(player, main); }
 
     // Taps the visible item icon that shows this item.
     template <class Item>

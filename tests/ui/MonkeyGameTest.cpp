@@ -27,6 +27,7 @@
 #include "Classes/UI/Widgets/AniSprite.h"
 #include "Classes/UI/Widgets/IconItem.h"
 #include "engine/base/Random.h"
+#include "tests/TestFolder.h"
 #include "tests/ui/TitleFixture.h"
 
 using namespace vorlan;
@@ -80,11 +81,7 @@ class MonkeyGame : public TitleTest {
   protected:
     void SetUp() override {
         TitleTest::SetUp();
-        saves = std::filesystem::temp_directory_path() /
-                ("vorlan-monkey-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saves);
-        std::filesystem::create_directories(saves);
+        saves = freshTestFolder("vorlan-monkey");
         files::setWritableDir(saves.string());
         MainScene::setTimeService("", "");
         seed = static_cast<unsigned>(fromEnvironment("VORLAN_MONKEY_SEED", 20261229));

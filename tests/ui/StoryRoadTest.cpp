@@ -79,6 +79,7 @@
 #include "Classes/UI/Widgets/UITopHero.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "tests/ui/DetailButton.h"
 #include "tests/ui/TitleFixture.h"
 
 using namespace vorlan;
@@ -807,19 +808,7 @@ class StoryRoad : public TitleTest {
         player.tapAt(icon->toWorld({0, 0}));
     }
     // The open item detail's button; answers its caption.
-    std::string pressDetail() {
-        EquipDetil* detail = nullptr;
-        walkNodes(main, [&](Node& n) {
-            if (auto* d = dynamic_cast<EquipDetil*>(&n); d && d->visibleOnStage()) detail = d;
-        });
-        if (!detail || !detail->lb_menuname || !detail->lb_menuname->visibleOnStage()) {
-            ADD_FAILURE() << "no item detail with a button is open";
-            return {};
-        }
-        const std::string caption = detail->lb_menuname->text();
-        player.tapAt(Player::middle(*detail->lb_menuname));
-        return caption;
-    }
+    std::string pressDetail() { return vorlan::testing::pressDetail(player, main); }
     // Taps the visible label below the node that reads exactly these words.
     void tapCaption(Node* root, const std::string& words) {
         Label* found = nullptr;

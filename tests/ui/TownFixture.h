@@ -10,6 +10,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/UI/Shell/MainScene.h"
 #include "Classes/UI/Town/UITown.h"
+#include "tests/TestFolder.h"
 #include "tests/ui/Player.h"
 
 namespace vorlan::testing {
@@ -18,11 +19,7 @@ class TownTest : public UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
-        saves = std::filesystem::temp_directory_path() /
-                ("vorlan-town-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saves);
-        std::filesystem::create_directories(saves);
+        saves = freshTestFolder("vorlan-town");
         files::setWritableDir(saves.string());
         GameData::resetForTests();
         MainScene::setTimeService("", "");
