@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -1242,6 +1243,18 @@ class StoryRoad : public TitleTest {
         }
     }
 
+    // VORLAN_ROAD_KEEP=DIR keeps a copy of the save at a moment of the road in DIR/<moment>, to play on
+    // from by hand.
+    void keepSave(const std::string& moment) const {
+        const char* keep = std::getenv("VORLAN_ROAD_KEEP");
+        if (!keep || !*keep) return;
+        const std::filesystem::path to = std::filesystem::path(keep) / moment;
+        std::filesystem::create_directories(to);
+        std::filesystem::copy(
+            saves, to,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+
     std::filesystem::path saves;
     std::vector<std::string> faults;
     log::Listener previousListener;
@@ -1322,6 +1335,7 @@ TEST_F(StoryRoad, TheWholeCampaignIsPlayedToItsLastTask) {
         }
         if (!restarted && data->zhangjiejindu == kSecondTown) {
             // Halfway: the game is closed and opened again; the road goes on from the save.
+            keepSave("chapter2");
             const int task = data->task->taskid, state = data->task->taskstate;
             launch();
             leaveTitle();
@@ -1337,6 +1351,7 @@ TEST_F(StoryRoad, TheWholeCampaignIsPlayedToItsLastTask) {
     ASSERT_EQ(data->task->taskstate, DT_task::kStateEnded) << "stopped at task " << data->task->taskid;
     EXPECT_EQ(data->zhangjiejindu, kLastTown);
     EXPECT_TRUE(player.shows("后续剧情待开放"));
+    keepSave("end");
     advanceTheFirstStoryHero();
     if (HasFatalFailure()) return;
 
@@ -1344,6 +1359,7 @@ TEST_F(StoryRoad, TheWholeCampaignIsPlayedToItsLastTask) {
     // finds every one of them in the save.
     useTheLastUpgrades();
     if (HasFatalFailure()) return;
+    keepSave("upgraded");
     const Upgrades done = upgrades();
     EXPECT_GT(data->mainactor->getLv(), kLevelPastTheStory);
     EXPECT_EQ(done.classChanges, UIHeroState_zhuanzhi::kMaxChanges);
