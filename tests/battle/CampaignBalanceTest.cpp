@@ -1,8 +1,9 @@
 // The sample campaign's fights are tuned for a new player. A player who follows the story, puts the
 // heroes it gives into the formation, wears what the tasks hand out and stands at the level the story's
-// experience brings wins every army of the story road with a high chance; the first tower floors fall
-// after chapter 1 and the tower grows steadily harder; a lone leader who upgrades nothing loses by
-// chapter 3. Every fight is the real simulator on the built tables, seeded.
+// experience brings wins every army of the story road with a high chance; a new captain who has only
+// done what the opening talks ask wins the first story fight, and the armies before it alone; the first
+// tower floors fall after chapter 1 and the tower grows steadily harder; a lone leader who upgrades
+// nothing loses by chapter 3. Every fight is the real simulator on the built tables, seeded.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -246,6 +247,79 @@ TEST_P(StoryRoad, EveryArmyAndTheFirstTowerFloorsAreWonWithAHighChance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLeader, StoryRoad, ::testing::Range(11001, 11007));
+
+// A new captain who has done only what the opening talks ask: handed in the tasks before the first
+// fight task, and then, for the first story fight, invited the hero those tasks gave from the tavern's
+// storage, placed him in the formation and put on the gear they gave. The armies the tracker sends him
+// to before that fight (the copy's road up to its army) fall to the captain alone, as he stands, and
+// the first story fight falls to the captain with his new hero and gear. Hero and gear are read from
+// the task rows.
+class OpeningRoad : public CampaignBalance, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OpeningRoad, TheCaptainAloneWinsTheRoadToTheFirstStoryFightAndWithTheOpeningsGiftsThatFight) {
+    GameData* data = GameData::getIns();
+    data->newgame(GetParam(), "潮生");
+    DT_task* task = data->task.get();
+    std::vector<int> heroes, gear;
+    while (task->taskstate != DT_task::kStateEnded) {
+        task->accept();
+        if (task->taskType == DT_task::kTypeArmy) break;
+        if (task->reward_yingxiong != 0) heroes.push_back(task->reward_yingxiong);
+        for (int id : task->reward_items)
+            if (GameData::itemkind(id) == ItemKind::Equip) gear.push_back(id);
+        task->jiaofu();
+    }
+    ASSERT_EQ(task->taskType, DT_task::kTypeArmy) << "the story has a fight task";
+    ASSERT_FALSE(heroes.empty()) << "the opening tasks give a hero";
+    ASSERT_FALSE(gear.empty()) << "the opening tasks give gear";
+    const int first = task->key;
+
+    // The road of the copy up to the first fight, from its first army.
+    std::vector<int> road;
+    DT_army keyArmy;
+    keyArmy.init(first);
+    for (int id = keyArmy.getarmiesBefore(); id != 0;) {
+        road.insert(road.begin(), id);
+        DT_army before;
+        before.init(id);
+        id = before.getarmiesBefore();
+    }
+    DT_zhenxing* formation = data->getcurrentzhenzheng();
+    for (int id : road) {
+        EXPECT_GE(winRate(id, false), kHighChance)
+            << "army " << id << " before the first story fight, captain alone at level "
+            << data->mainactor->getLv();
+        DT_army army;
+        army.init(id);
+        data->addmoney(army.getJingzhu());
+        data->addyueli(army.getexperence());
+        data->mainactor->gainexp(army.getExp());
+    }
+
+    for (int heroId : heroes) {
+        ActorObj* hero = nullptr;
+        for (auto& h : data->actorcangkuvec)
+            if (h->getActor()->getId() == heroId) hero = h.get();
+        ASSERT_NE(hero, nullptr) << "hero " << heroId << " waits in the tavern's storage";
+        data->actorcangku(hero, false);
+        formation->append(hero, -1);
+        ASSERT_TRUE(formation->includeactor(hero)) << "hero " << heroId << " finds an open cell";
+    }
+    for (int id : gear) {
+        EquipObj* piece = nullptr;
+        for (auto& p : data->equipvec)
+            if (p->getId() == id) piece = p.get();
+        ASSERT_NE(piece, nullptr) << "gear " << id << " is in the bag";
+        bool worn = false;
+        for (const auto& [cell, hero] : formation->getactors())
+            if (!worn && hero->canwear(piece->getlvlimit())) worn = hero->equip(piece);
+        EXPECT_TRUE(worn) << "gear " << id << " fits someone of the formation";
+    }
+    EXPECT_GE(winRate(first, false), kHighChance)
+        << "the first story fight, army " << first << ", leader level " << data->mainactor->getLv();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLeader, OpeningRoad, ::testing::Range(11001, 11007));
 
 // At the end of the story the tower's first guards fall, each guard is at least about as hard as the
 // one before it, and the top of the tower is out of reach.

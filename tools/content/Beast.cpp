@@ -283,6 +283,129 @@ Rig jelly(const Look& l) {
     return r;
 }
 
+// How a beast of two limbs in squares of 100 is put together: its body's size, where its limbs hang and
+// how they turn, how far its blow reaches and where its portrait looks.
+struct Beat {
+    int width, height;
+    float backX, backY, frontX, frontY;
+    float restBack, restFront, windBack, windFront, strikeBack, strikeFront, guardBack, guardFront;
+    float aim, reach;
+    float portraitX, portraitY, portraitZoom;
+};
+
+Rig beating(const Look& l, std::string (*body)(int), std::string (*limb)(bool), const Beat& b) {
+    Rig r;
+    r.bodyW = b.width;
+    r.bodyH = b.height;
+    for (int pose = 0; pose < 4; ++pose) r.body[pose] = fill(body(pose), l);
+    r.back = fill(limb(false), l);
+    r.front = fill(limb(true), l);
+    r.backSize = r.frontSize = 100;
+    r.backX = b.backX, r.backY = b.backY, r.frontX = b.frontX, r.frontY = b.frontY;
+    r.restBack = b.restBack, r.restFront = b.restFront;
+    r.windBack = b.windBack, r.windFront = b.windFront;
+    r.strikeBack = b.strikeBack, r.strikeFront = b.strikeFront;
+    r.guardBack = b.guardBack, r.guardFront = b.guardFront;
+    r.aimFront = b.aim;
+    r.reach = b.reach;
+    r.portrait = fill(body(0), l);
+    r.portraitX = b.portraitX, r.portraitY = b.portraitY, r.portraitZoom = b.portraitZoom;
+    return r;
+}
+
+// ---- sea bird: a plump gull on thin legs, a hooked beak; it strikes with a beat of its wings -------
+
+std::string birdBody(int pose) {
+    const float a = kStride[pose], low = kCrouch[pose];
+    return limb("M50 86 L" + n(48 - a) + " 118", "{{limb}}", 3) +
+           limb("M62 86 L" + n(64 + a) + " 118", "{{limb}}", 3) + R"(<path d=")" + "M" + n(40 - a) +
+           R"( 118 l8 0 M)" + n(58 + a) +
+           R"( 118 l10 0" stroke="{{limb}}" stroke-width="3" stroke-linecap="round"/>
+      <g transform="translate(0 )" +
+           n(low) + R"x()">
+      <path d="M26 64 L4 54 L8 66 L2 76 L28 74 Z" fill="{{dark}}" stroke="{{outline}}" stroke-width="2"/>
+      <path d="M20 68 Q24 40 60 42 Q92 44 92 68 Q88 92 56 92 Q28 92 20 68 Z" fill="{{hide}}" stroke="{{outline}}" stroke-width="2.5"/>
+      <path d="M34 78 Q56 90 84 74" fill="none" stroke="{{light}}" stroke-width="4" stroke-linecap="round"/>
+      <path d="M66 52 Q66 22 84 22 Q100 24 98 42 Q96 54 82 58 Z" fill="{{hide}}" stroke="{{outline}}" stroke-width="2.5"/>
+      <path d="M96 34 L116 40 L96 46 Z" fill="{{trim}}" stroke="{{outline}}" stroke-width="2" stroke-linejoin="round"/>
+      <path d="M110 40 Q116 42 112 46" fill="none" stroke="{{outline}}" stroke-width="1.5"/>)x" +
+           eye(86, 34, 4.5) +
+           R"(<path d="M80 28 L92 30" stroke="{{outline}}" stroke-width="2.5" stroke-linecap="round"/></g>)";
+}
+
+// A wing from the shoulder at the centre, folded back along the body.
+std::string birdWing(bool front) {
+    const std::string tone = front ? "{{light}}" : "{{dark}}";
+    return R"(<path d="M50 50 Q30 38 6 52 Q18 56 12 62 Q26 62 22 68 Q38 66 50 58 Z" fill=")" + tone +
+           R"(" stroke="{{outline}}" stroke-width="2.5" stroke-linejoin="round"/>
+      <path d="M40 52 Q28 50 16 56 M42 57 Q32 58 24 62" fill="none" stroke="{{outline}}" stroke-width="1.2"/>
+      <path d="M10 54 L4 58 L12 60 Z" fill="{{trim}}"/>)";
+}
+
+Rig bird(const Look& l) {
+    return beating(l, birdBody, birdWing,
+                   {120, 120, 2, 66, 6, 60, 6, 0, 50, 70, -20, -30, 30, 40, 20, 44, 74, 48, 1.05f});
+}
+
+// ---- spiny fish: a round reef fish bristling with spines, hovering over a swirl of water ---------
+
+std::string fishBody(int pose) {
+    const float bob = kStride[pose] * 0.5f + kCrouch[pose];
+    return R"(<ellipse cx="60" cy="112" rx="30" ry="6" fill="#bfe8f0" fill-opacity="0.55" stroke="#e8fbff" stroke-width="1.5"/>
+      <circle cx="40" cy="98" r="3" fill="none" stroke="#e8fbff" stroke-width="1.5"/><circle cx="78" cy="92" r="4" fill="none" stroke="#e8fbff" stroke-width="1.5"/>
+      <g transform="translate(0 )" +
+           n(bob) + R"x()">
+      <path d="M30 60 L6 40 L12 60 L4 82 Z" fill="{{dark}}" stroke="{{outline}}" stroke-width="2.5" stroke-linejoin="round"/>
+      <path d="M36 36 l4 -18 l6 16 l6 -20 l6 18 l8 -18 l4 20 l8 -14 l2 18 Z" fill="{{trim}}" stroke="{{outline}}" stroke-width="2" stroke-linejoin="round"/>
+      <path d="M50 80 l-4 14 l10 -10 l6 14 l4 -14 Z" fill="{{trim}}" stroke="{{outline}}" stroke-width="2" stroke-linejoin="round"/>
+      <path d="M24 60 Q28 28 66 28 Q104 30 106 58 Q102 86 64 88 Q28 88 24 60 Z" fill="{{hide}}" stroke="{{outline}}" stroke-width="2.5"/>
+      <path d="M48 34 Q44 58 50 84 M66 30 Q60 58 66 86" fill="none" stroke="{{dark}}" stroke-width="5" stroke-opacity="0.6"/>
+      <path d="M38 70 Q64 84 96 66" fill="none" stroke="{{light}}" stroke-width="4" stroke-linecap="round"/>)x" +
+           eye(88, 50, 7) +
+           R"(<path d="M98 66 Q106 64 104 70 Q100 74 96 70" fill="{{dark}}" stroke="{{outline}}" stroke-width="2"/></g>)";
+}
+
+std::string fishFin(bool front) {
+    return R"(<path d="M50 50 L28 58 L34 62 L24 70 L36 70 L34 80 L50 60 Z" fill=")" +
+           std::string(front ? "{{trim}}" : "{{dark}}") +
+           R"(" stroke="{{outline}}" stroke-width="2" stroke-linejoin="round"/>)";
+}
+
+Rig fish(const Look& l) {
+    return beating(l, fishBody, fishFin,
+                   {120, 120, 2, 64, 10, 56, 0, 0, 30, 50, -30, -40, 20, 30, 10, 46, 62, 58, 0.95f});
+}
+
+// ---- ghost: a drifting shroud with glowing eyes, its sleeves ending in pale claws ------------------
+
+std::string ghostBody(int pose) {
+    const float w = kStride[pose], low = kCrouch[pose];
+    std::string wisps;
+    for (int i = 0; i < 3; ++i) {
+        const float x = 34 + 16 * i;
+        wisps +=
+            R"(<path d="M)" + n(x) + " 118 Q" + n(x + w + (i % 2 ? 6 : -6)) + " 128 " + n(x - w * 0.5f) +
+            R"( 138" fill="none" stroke="{{light}}" stroke-width="4" stroke-opacity="0.6" stroke-linecap="round"/>)";
+    }
+    return wisps + R"(<g transform="translate(0 )" + n(low) + R"x()">
+      <path d="M22 52 Q22 8 50 8 Q78 8 78 52 L86 116 Q78 110 70 120 Q62 110 54 120 Q46 110 38 120 Q30 110 22 120 Q14 112 14 116 Z" fill="{{hide}}" fill-opacity="0.9" stroke="{{outline}}" stroke-width="2.5"/>
+      <path d="M30 40 Q32 18 50 16" fill="none" stroke="{{light}}" stroke-width="4" stroke-linecap="round"/>
+      <path d="M30 60 Q50 70 72 60 M26 88 Q50 98 80 86" fill="none" stroke="{{dark}}" stroke-width="3" stroke-opacity="0.7"/>
+      <ellipse cx="41" cy="38" rx="6" ry="8" fill="#101018"/><ellipse cx="61" cy="38" rx="6" ry="8" fill="#101018"/>
+      <circle cx="42" cy="39" r="3" fill="{{glow}}"/><circle cx="62" cy="39" r="3" fill="{{glow}}"/>
+      <path d="M44 52 Q52 60 60 52 Q52 56 44 52 Z" fill="#101018"/></g>)x";
+}
+
+std::string ghostArm(bool front) {
+    return limb("M50 50 Q56 70 52 86", front ? "{{hide}}" : "{{dark}}", 12) +
+           R"(<path d="M46 86 l-4 12 M52 88 l0 13 M58 86 l4 12" stroke="{{limb}}" stroke-width="3" stroke-linecap="round"/>)";
+}
+
+Rig ghost(const Look& l) {
+    return beating(l, ghostBody, ghostArm,
+                   {100, 140, -22, 96, 22, 96, 14, -14, -30, 160, 40, 290, 60, 225, -90, 48, 50, 46, 1.15f});
+}
+
 }  // namespace
 
 std::string beastRig(const Look& look, Rig& out) {
@@ -297,6 +420,12 @@ std::string beastRig(const Look& look, Rig& out) {
         out = golem(look);
     } else if (k == "jelly") {
         out = jelly(look);
+    } else if (k == "bird") {
+        out = bird(look);
+    } else if (k == "fish") {
+        out = fish(look);
+    } else if (k == "ghost") {
+        out = ghost(look);
     } else if (k == "shark") {
         // A shark-man: the humanoid frame with a shark's head and hide (`coat`), its belly in `trim`.
         Look l = look;

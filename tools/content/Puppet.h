@@ -15,8 +15,8 @@ namespace vorlan::content {
 struct Look {
     // "humanoid" (the default) or "beast"; a beast is drawn after its `kind`.
     std::string templ = "humanoid";
-    // Beasts: crab, octopus, serpent, golem, jelly, and the sea folk drawn on the humanoid frame:
-    // shark (a shark-man) and skeleton (a skeleton sailor).
+    // Beasts: crab, octopus, serpent, golem, jelly, bird, fish, ghost, and the sea folk drawn on the humanoid
+    // frame: shark (a shark-man) and skeleton (a skeleton sailor).
     std::string kind;
     std::string skin = "#e8b98a";
     std::string hair = "#3a2612";
