@@ -96,7 +96,9 @@ TEST_F(DungeonFight, PreviewShowsTheArmyTheRewardsAndBothLineups) {
     EXPECT_EQ(player.text("lb_jingzhu"), "1000") << "double money shows doubled";
     EXPECT_EQ(player.text("lb_tiaojian"), "击败所有敌人");
     EXPECT_FALSE(player.visible("lb_huitan"));
-    EXPECT_EQ(filledCells(*panel, UIBeforeFight::kCells), 3);
+    int monsters = 0;
+    for (const auto& id : data->getarmydata(kFirstArmy)["monsters"]) monsters += id.asInt() != 0;
+    EXPECT_EQ(filledCells(*panel, UIBeforeFight::kCells), monsters);
     EXPECT_EQ(filledCells(*panel, 0), data->getcurrentzhenzheng()->getsize());
     EXPECT_TRUE(player.shows("开始战斗"));
 }

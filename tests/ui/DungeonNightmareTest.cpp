@@ -30,7 +30,7 @@ void expectOver(Node* arrow, Node* figure) {
 }
 
 constexpr int kCopy = 301;      // armies 3001, 3002, 3003, far above a new game's heroes
-constexpr int kShuffled = 303;  // its file lists 1703, 1701, 1702
+constexpr int kShuffled = 303;  // its file lists 3203, 3201, 3202
 
 class DungeonNightmare : public CampaignTest {
   protected:
@@ -70,7 +70,11 @@ class DungeonNightmare : public CampaignTest {
         ASSERT_TRUE(player.tap("开始战斗"));
         UIBattleMain* playback = has<UIBattleMain>();
         ASSERT_NE(playback, nullptr);
-        for (int i = 0; i < 20000 && !playback->isover; ++i) Director::shared().step();
+        // A boss's line at the start of a round waits for a touch.
+        for (int i = 0; i < 20000 && !playback->isover; ++i) {
+            if (has<TalkNormal>()) player.tapAt({500, 600});
+            Director::shared().step();
+        }
         ASSERT_TRUE(player.tap("确定"));
         player.frames(2);
         ASSERT_EQ(has<UIBattleMain>(), nullptr);
@@ -97,7 +101,7 @@ TEST_F(DungeonNightmare, ArmiesAreFoughtInIdOrderWhateverTheFileOrder) {
     open(kShuffled);
     std::vector<int> order;
     for (AniSprite* f : map->figures()) order.push_back(f->tag());
-    EXPECT_EQ(order, (std::vector<int>{1701, 1702, 1703}));
+    EXPECT_EQ(order, (std::vector<int>{3201, 3202, 3203}));
     EXPECT_EQ(shown(), "o--");
     EXPECT_TRUE(map->blueArrow()->visible());
     expectOver(map->blueArrow(), map->figures()[0]);

@@ -18,7 +18,7 @@ namespace {
 
 class HeroBattle : public HeroTest {
   protected:
-    static constexpr int kArmy = 1002;
+    static constexpr int kArmy = 1101;  // one the leader alone does not finish
     static constexpr std::uint32_t kSeed = 4242;
     static constexpr int kLevel = 8;
     static constexpr int kStrongWeapon = 11201;  // a sailor's sabre, worn from level 8
