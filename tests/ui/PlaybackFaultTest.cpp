@@ -165,6 +165,41 @@ TEST_F(PlaybackFault, HitsSplitEvenlyAndTheLastCarriesTheRest) {
     EXPECT_EQ(badges, 1);
 }
 
+// A fighter killed by a buff tick (an entry with "dead" and no targets, as the battle writes a poison
+// kill): its killing number and the buff's effect show while it still stands, and only then it falls.
+TEST_F(PlaybackFault, ABuffKillShowsItsNumberBeforeTheFighterFalls) {
+    for (const char* effect : {"", "beffect_2"}) {
+        const std::string entry = R"({"idx": 10, "playani": false, "addbuf": [{"icon": "beffect_3", "idx": 10,
+            "hp": 1000, "sp": 0, "eff": ")" +
+                                  std::string(effect) + R"(", "addpos": 1}], "dead": [10], )" + snapshot(0) +
+                                  "}";
+        BattleCtrl::getIns()->record = recordWith(entry);
+        open();
+        BattleSprite* victim = playback->difang[0];
+        ASSERT_NE(victim, nullptr);
+        int shownAt = -1, fellAt = -1;
+        for (int frame = 0; frame < 600 && fellAt < 0; ++frame) {
+            Director::shared().step();
+            const auto shown = numbers(*victim);
+            if (shownAt < 0 && std::find(shown.begin(), shown.end(), "1000") != shown.end()) {
+                shownAt = frame;
+                EXPECT_FLOAT_EQ(victim->scaleX(), 1.0f)
+                    << effect << ": the number shows on a standing fighter";
+                EXPECT_EQ(playback->difang[0], victim) << effect;
+                EXPECT_NE(victim->barnode->childByName("beffect_3"), nullptr) << effect << ": the icon shows";
+            }
+            if (!victim->visible()) fellAt = frame;
+        }
+        EXPECT_GE(shownAt, 0) << effect << ": the killing number is drawn";
+        EXPECT_GT(fellAt, shownAt) << effect << ": the fighter falls after its number";
+        EXPECT_EQ(playback->difang[0], nullptr) << effect;
+        ASSERT_TRUE(playToEnd(600)) << effect;
+        expectBarsAsRecorded(BattleCtrl::getIns()->record, effect);
+        playback->removeFromParent();
+        player.frames(1);
+    }
+}
+
 TEST_F(PlaybackFault, BuffDamageAfterADodgeShowsItsNumber) {
     auto f = BattleSprite::create();
     f->setdate("B1", 1000, true);
