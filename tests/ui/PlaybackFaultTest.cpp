@@ -216,6 +216,44 @@ TEST_F(PlaybackFault, BuffDamageAfterADodgeShowsItsNumber) {
     EXPECT_EQ(f->hp, 1000) << "healing stops at the full hp";
 }
 
+// Each fighter's hp and rage bars and their troughs are drawn at their pictures' own size and colour,
+// whatever the figure's width, at the figure's left edge above its head.
+TEST_F(PlaybackFault, BarsAreDrawnAtTheirPicturesOwnSize) {
+    for (const char* figure : {"captain", "B1", "B9"}) {
+        auto f = BattleSprite::create();
+        f->setdate(figure, 800, figure[0] == 'B');
+        scene->addChild(f);
+        const float w = f->bodysize.width, h = f->bodysize.height;
+        const struct {
+            const char* picture;
+            float y;
+        } expected[] = {{"fight/fight_blood_bg.png", h + 10},
+                        {"fight/fight_blood_bg.png", h + 30},
+                        {"fight/battlehp.png", h + 30},
+                        {"fight/rage_bar.png", h + 10}};
+        std::vector<Node*> bars;
+        for (const auto& c : f->barnode->children())
+            if (dynamic_cast<Sprite*>(c.get()) || dynamic_cast<ProgressBar*>(c.get()))
+                bars.push_back(c.get());
+        ASSERT_EQ(bars.size(), std::size(expected)) << figure;
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            Node* bar = bars[i];
+            auto texture = TextureCache::shared().get(expected[i].picture);
+            ASSERT_TRUE(texture) << expected[i].picture;
+            EXPECT_EQ(bar->contentSize(),
+                      (Size{static_cast<float>(texture->width()), static_cast<float>(texture->height())}))
+                << figure << " " << expected[i].picture;
+            EXPECT_EQ(bar->scaleX(), 1.0f) << figure << " " << expected[i].picture;
+            EXPECT_EQ(bar->scaleY(), 1.0f) << figure << " " << expected[i].picture;
+            EXPECT_EQ(bar->color(), colors::kWhite)
+                << figure << " " << expected[i].picture << " is not tinted";
+            EXPECT_EQ(bar->position(), (Vec2{-w / 2, expected[i].y})) << figure << " " << expected[i].picture;
+        }
+        EXPECT_EQ(f->spbar, bars[3]);
+        EXPECT_EQ(f->hpbar, bars[2]);
+    }
+}
+
 TEST_F(PlaybackFault, RageGlowFromOneHundred) {
     auto f = BattleSprite::create();
     f->sp = 99;
