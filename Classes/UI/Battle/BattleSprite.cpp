@@ -26,6 +26,7 @@ constexpr float kLowered = -50;     // the big sea beasts stand lower
 constexpr float kNarrowed = 180;    // a wide figure whose bars are kept narrower
 constexpr float kNumberRise = 100;  // a number floats this far in a second
 constexpr float kBannerRise = 150;  // a banner rises this far in half a second
+constexpr int kNumberZ = 1;         // floating numbers draw over the badge and the banners
 // The bar pictures: one trough behind each bar, and the two bars that fill it.
 constexpr const char* kBarTrough = "fight/fight_blood_bg.png";
 constexpr const char* kHpBar = "fight/battlehp.png";
@@ -263,7 +264,8 @@ void BattleSprite::showNumber(int v, bool hideZero) {
     label->setPosition(-bodysize.width / 2, bodysize.height + 50);
     label->runAction(act::sequence(act::spawn(act::moveBy(1.0f, {0, kNumberRise}), act::fadeOut(1.0f)),
                                    act::removeSelf()));
-    addChild(label);
+    // Above the total-damage badge, which starts where the numbers start.
+    addChild(label, kNumberZ);
 }
 
 void BattleSprite::showalldemage(int v) {
