@@ -1,7 +1,10 @@
 // The pre-battle panel: the preview of an army, the fight by touch with the playback over the main
 // scene, and the settlement of a win into the saved game.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <algorithm>
+#include <cmath>
 
 #include <atomic>
 #include <filesystem>
@@ -107,6 +110,40 @@ TEST_F(DungeonFight, AFixedLineupShowsTheLeaderAndTheHelpers) {
     UIBeforeFight* panel = open(kLineupArmy, kKindCopy, 1, 5);
     EXPECT_EQ(filledCells(*panel, 0), 3);  // the leader and two helpers
     EXPECT_EQ(filledCells(*panel, UIBeforeFight::kCells), 4);
+}
+
+// The scene box of a node's content.
+Rect sceneBox(const Node& n) {
+    const Vec2 a = n.toWorld({0, 0}), b = n.toWorld({n.contentSize().width, n.contentSize().height});
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+// Every portrait sits inside its cell's frame, rim excluded; five drops leave room before the buttons.
+TEST_F(DungeonFight, PortraitsSitInTheirFramesAndDropsClearTheButtons) {
+    UIBeforeFight* panel = open(kTaskArmy, kKindCopy, 1, 5);
+    constexpr float kRim = 5;
+    int portraits = 0;
+    for (int k = 0; k < 2 * UIBeforeFight::kCells; ++k) {
+        const auto& inCell = panel->nd_gezi->childByTag(k)->children();
+        const Rect frame = sceneBox(*inCell.front());
+        for (std::size_t i = 1; i < inCell.size(); ++i, ++portraits) {
+            const Rect p = sceneBox(*inCell[i]);
+            EXPECT_TRUE(p.minX() >= frame.minX() + kRim && p.maxX() <= frame.maxX() - kRim &&
+                        p.minY() >= frame.minY() + kRim && p.maxY() <= frame.maxY() - kRim)
+                << "cell " << k;
+        }
+    }
+    EXPECT_GT(portraits, 3);
+    std::vector<Rect> drops;
+    for (const auto& child : panel->children())
+        if (dynamic_cast<Sprite*>(child.get()) && child->position().y == UIBeforeFight::kDropY)
+            drops.push_back(sceneBox(*child));
+    ASSERT_EQ(drops.size(), 5u);
+    for (const char* button : {"mi_guaji", "mi_startbattle"}) {
+        const Rect b = sceneBox(*player.named(button));
+        for (const Rect& d : drops)
+            EXPECT_TRUE(d.maxX() + 20 <= b.minX() || d.minY() >= b.maxY() + 20) << button << " crowds a drop";
+    }
 }
 
 TEST_F(DungeonFight, ClosingFightsNothing) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 
 #include "Classes/Data/GameData.h"
@@ -101,6 +103,45 @@ TEST_F(DungeonFormation, OpensOnTheFormationInUseWithItsLocksAndTheStripMarking)
     EXPECT_EQ(editor->portraits()->children().size(), 1u);
     ASSERT_NE(main->tophero(), nullptr);
     EXPECT_TRUE(main->tophero()->visible());
+}
+
+// The scene box of a node's content.
+Rect sceneBox(const Node& n) {
+    const Vec2 a = n.toWorld({0, 0}), b = n.toWorld({n.contentSize().width, n.contentSize().height});
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.minX() >= outer.minX() - 0.5f && inner.maxX() <= outer.maxX() + 0.5f &&
+           inner.minY() >= outer.minY() - 0.5f && inner.maxY() <= outer.maxY() + 0.5f;
+}
+
+// A lock caption stays on its closed cell, and a portrait's frame covers its open cell exactly.
+TEST_F(DungeonFormation, LockCaptionsAndPortraitsSitOnTheirCells) {
+    UIbuzhen* editor = open();
+    ASSERT_NE(editor, nullptr);
+    int captions = 0;
+    std::vector<Rect> openCells;
+    for (int c = 0; c < DT_zhenxing::kCells; ++c) {
+        Node* cell = editor->nd_left->childByTag(c);
+        if (cell->children().empty()) continue;
+        const Rect plate = sceneBox(*cell->children().front());
+        for (const auto& child : cell->children()) {
+            if (auto* caption = dynamic_cast<Label*>(child.get())) {
+                ++captions;
+                EXPECT_TRUE(within(sceneBox(*caption), plate)) << caption->text() << " in cell " << c;
+            }
+        }
+        if (cell->children().size() == 1) openCells.push_back(plate);
+    }
+    EXPECT_EQ(captions, 3);
+    ASSERT_FALSE(editor->portraits()->children().empty());
+    for (const auto& portrait : editor->portraits()->children()) {
+        const Rect frame = sceneBox(*portrait);
+        const bool onACell = std::any_of(openCells.begin(), openCells.end(), [&](const Rect& cell) {
+            return within(frame, cell) && within(cell, frame);
+        });
+        EXPECT_TRUE(onACell) << "portrait at " << frame.minX() << "," << frame.minY();
+    }
 }
 
 // By touch: the leader is dragged to the other open cell, then a partner from the strip joins and the

@@ -165,6 +165,41 @@ TEST_F(PlaybackFault, HitsSplitEvenlyAndTheLastCarriesTheRest) {
     EXPECT_EQ(badges, 1);
 }
 
+// A fighter killed by a buff tick (an entry with "dead" and no targets, as the battle writes a poison
+// kill): its killing number and the buff's effect show while it still stands, and only then it falls.
+TEST_F(PlaybackFault, ABuffKillShowsItsNumberBeforeTheFighterFalls) {
+    for (const char* effect : {"", "beffect_2"}) {
+        const std::string entry = R"({"idx": 10, "playani": false, "addbuf": [{"icon": "beffect_3", "idx": 10,
+            "hp": 1000, "sp": 0, "eff": ")" +
+                                  std::string(effect) + R"(", "addpos": 1}], "dead": [10], )" + snapshot(0) +
+                                  "}";
+        BattleCtrl::getIns()->record = recordWith(entry);
+        open();
+        BattleSprite* victim = playback->difang[0];
+        ASSERT_NE(victim, nullptr);
+        int shownAt = -1, fellAt = -1;
+        for (int frame = 0; frame < 600 && fellAt < 0; ++frame) {
+            Director::shared().step();
+            const auto shown = numbers(*victim);
+            if (shownAt < 0 && std::find(shown.begin(), shown.end(), "1000") != shown.end()) {
+                shownAt = frame;
+                EXPECT_FLOAT_EQ(victim->scaleX(), 1.0f)
+                    << effect << ": the number shows on a standing fighter";
+                EXPECT_EQ(playback->difang[0], victim) << effect;
+                EXPECT_NE(victim->barnode->childByName("beffect_3"), nullptr) << effect << ": the icon shows";
+            }
+            if (!victim->visible()) fellAt = frame;
+        }
+        EXPECT_GE(shownAt, 0) << effect << ": the killing number is drawn";
+        EXPECT_GT(fellAt, shownAt) << effect << ": the fighter falls after its number";
+        EXPECT_EQ(playback->difang[0], nullptr) << effect;
+        ASSERT_TRUE(playToEnd(600)) << effect;
+        expectBarsAsRecorded(BattleCtrl::getIns()->record, effect);
+        playback->removeFromParent();
+        player.frames(1);
+    }
+}
+
 TEST_F(PlaybackFault, BuffDamageAfterADodgeShowsItsNumber) {
     auto f = BattleSprite::create();
     f->setdate("B1", 1000, true);
@@ -179,6 +214,44 @@ TEST_F(PlaybackFault, BuffDamageAfterADodgeShowsItsNumber) {
     EXPECT_EQ(f->hp, 950);
     f->setbuffhurt(-80);
     EXPECT_EQ(f->hp, 1000) << "healing stops at the full hp";
+}
+
+// Each fighter's hp and rage bars and their troughs are drawn at their pictures' own size and colour,
+// whatever the figure's width, at the figure's left edge above its head.
+TEST_F(PlaybackFault, BarsAreDrawnAtTheirPicturesOwnSize) {
+    for (const char* figure : {"captain", "B1", "B9"}) {
+        auto f = BattleSprite::create();
+        f->setdate(figure, 800, figure[0] == 'B');
+        scene->addChild(f);
+        const float w = f->bodysize.width, h = f->bodysize.height;
+        const struct {
+            const char* picture;
+            float y;
+        } expected[] = {{"fight/fight_blood_bg.png", h + 10},
+                        {"fight/fight_blood_bg.png", h + 30},
+                        {"fight/battlehp.png", h + 30},
+                        {"fight/rage_bar.png", h + 10}};
+        std::vector<Node*> bars;
+        for (const auto& c : f->barnode->children())
+            if (dynamic_cast<Sprite*>(c.get()) || dynamic_cast<ProgressBar*>(c.get()))
+                bars.push_back(c.get());
+        ASSERT_EQ(bars.size(), std::size(expected)) << figure;
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            Node* bar = bars[i];
+            auto texture = TextureCache::shared().get(expected[i].picture);
+            ASSERT_TRUE(texture) << expected[i].picture;
+            EXPECT_EQ(bar->contentSize(),
+                      (Size{static_cast<float>(texture->width()), static_cast<float>(texture->height())}))
+                << figure << " " << expected[i].picture;
+            EXPECT_EQ(bar->scaleX(), 1.0f) << figure << " " << expected[i].picture;
+            EXPECT_EQ(bar->scaleY(), 1.0f) << figure << " " << expected[i].picture;
+            EXPECT_EQ(bar->color(), colors::kWhite)
+                << figure << " " << expected[i].picture << " is not tinted";
+            EXPECT_EQ(bar->position(), (Vec2{-w / 2, expected[i].y})) << figure << " " << expected[i].picture;
+        }
+        EXPECT_EQ(f->spbar, bars[3]);
+        EXPECT_EQ(f->hpbar, bars[2]);
+    }
 }
 
 TEST_F(PlaybackFault, RageGlowFromOneHundred) {

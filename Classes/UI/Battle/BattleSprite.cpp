@@ -26,10 +26,12 @@ constexpr float kLowered = -50;     // the big sea beasts stand lower
 constexpr float kNarrowed = 180;    // a wide figure whose bars are kept narrower
 constexpr float kNumberRise = 100;  // a number floats this far in a second
 constexpr float kBannerRise = 150;  // a banner rises this far in half a second
-constexpr float kBarWidth = 80;     // the bar pictures' width
-constexpr float kRagePicture = 48;  // the rage bar's picture (a white plate, tinted)
-constexpr float kRageHeight = 8;
-constexpr Color3B kRageTint{70, 170, 255};
+constexpr int kNumberZ = 1;         // floating numbers draw over the badge and the banners
+// The bar pictures: one trough behind each bar, and the two bars that fill it.
+constexpr const char* kBarTrough = "fight/fight_blood_bg.png";
+constexpr const char* kHpBar = "fight/battlehp.png";
+// The rage bar has a picture of its own: "fight/battlesp.png" is the plate behind the name box.
+constexpr const char* kRageBar = "fight/rage_bar.png";
 
 std::string figureFile(const std::string& name, const char* action, const char* ext) {
     return "battleXML/" + name + "_" + action + ext;
@@ -121,11 +123,11 @@ void BattleSprite::setdate(const std::string& name, int startHp, bool flip) {
     const float w = bodysize.width, h = bodysize.height;
     auto bars = Node::create();
     barnode = addChild(bars);
+    // Troughs and bars at their pictures' own size, over the figure's left edge.
     for (float y : {h + 10, h + 30}) {
-        auto bg = Sprite::create("fight/fight_blood_bg.png");
+        auto bg = Sprite::create(kBarTrough);
         bg->setAnchor({0, 0});
         bg->setPosition(-w / 2, y);
-        bg->setScaleX(w / kBarWidth);
         barnode->addChild(bg);
     }
     auto makeBar = [&](const char* file, float y) {
@@ -136,12 +138,8 @@ void BattleSprite::setdate(const std::string& name, int startHp, bool flip) {
         bar->setChangeRate({1, 0});
         return barnode->addChild(bar);
     };
-    hpbar = makeBar("fight/battlehp.png", h + 30);
-    hpbar->setScaleX(w / kBarWidth);
-    spbar = makeBar("fight/battlesp.png", h + 10);
-    // The rage bar's picture is a white plate; tinted and flattened it reads as a blue bar.
-    spbar->setScale(w / kRagePicture, kRageHeight / kRagePicture);
-    spbar->setColor(kRageTint);
+    hpbar = makeBar(kHpBar, h + 30);
+    spbar = makeBar(kRageBar, h + 10);
     auto glow = makeEffect(kRageGlow, true, false, true);
     rageani = barnode->addChild(glow);
     refreshbar();
@@ -266,7 +264,8 @@ void BattleSprite::showNumber(int v, bool hideZero) {
     label->setPosition(-bodysize.width / 2, bodysize.height + 50);
     label->runAction(act::sequence(act::spawn(act::moveBy(1.0f, {0, kNumberRise}), act::fadeOut(1.0f)),
                                    act::removeSelf()));
-    addChild(label);
+    // Above the total-damage badge, which starts where the numbers start.
+    addChild(label, kNumberZ);
 }
 
 void BattleSprite::showalldemage(int v) {

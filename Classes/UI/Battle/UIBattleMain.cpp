@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "Classes/Battle/BattleCtrl.h"
@@ -213,11 +215,12 @@ void UIBattleMain::update(float dt) {
     if (hitover && atkover && !bufover) {
         bufover = true;
         if (bufvec.empty()) {
-            refreshbar();
+            buffsShown();
         } else {
             applyBuffs();
         }
     }
+    if (buffsshown_ && !buffdead_.empty()) letBuffDeadGo();
     jiexi();
 }
 
@@ -304,7 +307,9 @@ void UIBattleMain::startAction(const Json::Value& e) {
     int type = BattleSprite::kAtKeyFrames;
     if (targetvec.empty()) {
         type = BattleSprite::kNoTargets;
-        finishHits();
+        // No hit brings these deaths: the fighters fall once the entry's buff results have shown.
+        hitsdone_ = hitover = true;
+        for (BattleSprite* f : deadvec) awaitBuffDeath(*f);
     } else if (!fly.empty()) {
         type = BattleSprite::kProjectiles;
     } else if (!atkeff.empty()) {
@@ -334,6 +339,8 @@ void UIBattleMain::beginAction(const Json::Value& e) {
     isbusy = true;
     bufover = false;
     hitsdone_ = false;
+    buffsshown_ = false;
+    buffdead_.clear();
     attacking_ = false;
     flying_ = 0;
     isplayani = asInt(member(e, "playani")) != 0;
@@ -519,7 +526,10 @@ void UIBattleMain::finishHits() {
         hitover = true;
         return;
     }
-    for (BattleSprite* f : deadvec) squash(*f, true);
+    for (BattleSprite* f : deadvec)
+        squash(*f, [this] {
+            if (--deadnum <= 0) hitover = true;
+        });
 }
 
 void UIBattleMain::emptyCell(BattleSprite& f) {
@@ -529,18 +539,44 @@ void UIBattleMain::emptyCell(BattleSprite& f) {
     }
 }
 
-void UIBattleMain::squash(BattleSprite& f, bool counted) {
+void UIBattleMain::squash(BattleSprite& f, std::function<void()> done) {
     emptyCell(f);
     if (f.squashed) {
-        if (counted && --deadnum <= 0) hitover = true;
+        if (done) done();
         return;
     }
     f.squashed = true;
     BattleSprite* raw = &f;
-    f.runAction(act::sequence(act::scaleTo(kMove, 0, 1), act::call([this, raw, counted] {
+    f.runAction(act::sequence(act::scaleTo(kMove, 0, 1), act::call([raw, done = std::move(done)] {
                                   raw->setVisible(false);
-                                  if (counted && --deadnum <= 0) hitover = true;
+                                  if (done) done();
                               })));
+}
+
+void UIBattleMain::awaitBuffDeath(BattleSprite& f) {
+    if (std::find(buffdead_.begin(), buffdead_.end(), &f) == buffdead_.end()) buffdead_.push_back(&f);
+}
+
+// The buff results of the action have shown: the action ends, unless a fighter dies of them.
+void UIBattleMain::buffsShown() {
+    buffsshown_ = true;
+    if (buffdead_.empty()) refreshbar();
+}
+
+// A fighter killed by a buff keeps its cell until its killing number has shown and its flinch has
+// ended; then the dying fall together, and the action ends with the last squash.
+void UIBattleMain::letBuffDeadGo() {
+    const bool flinching = std::any_of(buffdead_.begin(), buffdead_.end(), [](BattleSprite* f) {
+        return f->state == BattleSprite::kBuffHit && !f->playingloop();
+    });
+    if (flinching) return;
+    std::vector<BattleSprite*> dying;
+    dying.swap(buffdead_);
+    auto left = std::make_shared<int>(static_cast<int>(dying.size()));
+    for (BattleSprite* f : dying)
+        squash(*f, [this, left] {
+            if (--*left == 0) refreshbar();
+        });
 }
 
 void UIBattleMain::applyBuffs() {
@@ -552,7 +588,7 @@ void UIBattleMain::applyBuffs() {
         const float height = f->bodysize.height;
         if (b.hp != 0) {
             f->setbuffhurt(b.hp);
-            if (b.dead) squash(*f, false);
+            if (b.dead) awaitBuffDeath(*f);
         }
         if (!b.icon.empty()) f->addicon(b.icon);
         if (!b.eff.empty()) {
@@ -561,7 +597,7 @@ void UIBattleMain::applyBuffs() {
             const bool high = b.addpos == 1 || b.eff == "meffect_38";
             fx->setPosition(high ? at + Vec2{0, height} : at);
             fx->endfunc = [this] {
-                if (--bufeffnum == 0) refreshbar();
+                if (--bufeffnum == 0) buffsShown();
             };
             addChild(fx, kZEffects);
             if (!b.effew.empty()) {
@@ -571,7 +607,7 @@ void UIBattleMain::applyBuffs() {
             }
         }
     }
-    if (bufeffnum == 0) refreshbar();
+    if (bufeffnum == 0) buffsShown();
 }
 
 void UIBattleMain::refreshbar() {

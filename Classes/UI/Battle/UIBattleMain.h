@@ -4,6 +4,7 @@
 // is shown; the outcome and the rewards were settled before it opened.
 #include <json/json.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,11 @@ class UIBattleMain : public vorlan::Layer {
     void attackEnded(BattleSprite& f);
     void finishHits();
     void applyBuffs();
-    void squash(BattleSprite& f, bool counted);
+    // Squashes a dying fighter out of its cell; done runs when the squash has ended.
+    void squash(BattleSprite& f, std::function<void()> done);
+    void awaitBuffDeath(BattleSprite& f);
+    void buffsShown();
+    void letBuffDeadGo();
     void emptyCell(BattleSprite& f);
     void updateEffects(float dt);
 
@@ -106,4 +111,6 @@ class UIBattleMain : public vorlan::Layer {
     bool hitsdone_ = false;   // the deaths of the current action have begun
     int flying_ = 0;          // projectiles in the air
     int hitsPerTarget_ = 1;
+    bool buffsshown_ = false;              // the buff results of the current action have shown
+    std::vector<BattleSprite*> buffdead_;  // fighters that die of those results, still to fall
 };

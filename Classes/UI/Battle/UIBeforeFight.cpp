@@ -121,10 +121,12 @@ void UIBeforeFight::putInCell(int tag, const std::string& picture, bool flip) {
     auto sprite = Sprite::create(picture);
     sprite->setAnchor({0, 0});
     sprite->setFlipX(flip);
-    // Portraits larger than the cell are shrunk to fit it.
+    // The portrait sits inside the cell's frame, shrunk to the frame's inner well.
     const Size size = sprite->contentSize();
     const float side = std::max(size.width, size.height);
-    if (side > kCellSide) sprite->setScale(kCellSide / side);
+    if (side > kCellWell) sprite->setScale(kCellWell / side);
+    const float inset = (kCellSide - kCellWell) / 2;
+    sprite->setPosition(inset, inset);
     cell->addChild(sprite);
 }
 

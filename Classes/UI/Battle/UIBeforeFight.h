@@ -30,6 +30,7 @@ class UIBeforeFight : public CCBLayerBase {
     static constexpr int kCells = 9;
     // A preview cell's side in the layout.
     static constexpr float kCellSide = 80;
+    static constexpr float kCellWell = 66;  // the frame's inside, where a portrait fits
     // The first drop icon's place and the step between icons.
     static constexpr float kDropX = 180, kDropStep = 90, kDropY = 25;
     // The progress number that has no copy: a win completing the copy before it moves on past it.
