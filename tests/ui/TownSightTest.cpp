@@ -174,7 +174,7 @@ TEST_F(TownSightTest, TheColumnsScrollBarFollowsTheColumn) {
     EXPECT_LT(top(), 440);
 }
 
-// The pets stand behind the leader at the start, one behind the other, not over his legs.
+// The pets stand behind the leader at the start, one behind the other, not over his legs or his mount.
 TEST_F(TownSightTest, ThePetsStandAtTheLeadersHeel) {
     GameData* data = GameData::getIns();
     data->pushpet(1001);
@@ -192,6 +192,14 @@ TEST_F(TownSightTest, ThePetsStandAtTheLeadersHeel) {
     const float second = shownAt(town->follower(1));
     EXPECT_LT(first, leader - 50);
     EXPECT_LT(second, first - 40);
+    // Behind a mount they stand further back, clear of its tail.
+    data->gainitem(3000001, 1);
+    data->eqzuoqi = data->zuoqivec.back().get();
+    data->showzuoqi = true;
+    Notifications::shared().post("shuaxinshizhuang");
+    ASSERT_TRUE(town->player()->riding());
+    EXPECT_LT(shownAt(town->follower(0)), leader - 120);
+    EXPECT_LT(shownAt(town->follower(1)), shownAt(town->follower(0)) - 40);
 }
 
 // The community button has no page of its own on the desktop: the game's own box says so in a sentence,

@@ -34,10 +34,11 @@ constexpr float kSecondFollowerReach = 60;
 // one spot, each shows beside the one ahead.
 constexpr float kFirstHeel = 75;
 constexpr float kSecondHeel = 135;
+constexpr float kRiddenHeel = 140;
 constexpr int kDepthBase = 1000;
-// A townsman's figure, around his feet, as a tap finds it.
+// A townsman as a tap finds him: his figure with the badge and task mark over his head.
 constexpr float kNpcHalfWidth = 40;
-constexpr float kNpcHeight = 160;
+constexpr float kNpcHeight = 280;
 constexpr float kNpcFootRoom = 20;
 // Where a tap on him sends the leader: this far to his side and this far in front of him.
 constexpr float kBeside = 36;
@@ -160,16 +161,15 @@ void UITown::setplayer() {
     GameData* data = GameData::getIns();
     PetObj* first = data->eqingpet ? data->eqingpet : data->eqfcingpet;
     PetObj* second = data->eqingpet ? data->eqfcingpet : nullptr;
-    auto makePet = [this, start](PetObj* pet, float heel) -> PetSprite* {
+    auto makePet = [this, start](PetObj* pet) -> PetSprite* {
         if (!pet) return nullptr;
         auto sprite = PetSprite::create();
         sprite->setdata(pet);
-        sprite->setheel(heel);
         sprite->setPosition(start);
         return map_->addChild(sprite, kZFollower);
     };
-    pet1_ = makePet(first, kFirstHeel);
-    pet2_ = makePet(second, kSecondHeel);
+    pet1_ = makePet(first);
+    pet2_ = makePet(second);
     refreshshizhuang();
 }
 
@@ -417,6 +417,10 @@ void UITown::checknpc() {
 
 void UITown::refreshshizhuang() {
     player_->refresh();
+    // A mount is longer than the leader on foot: the pets stand further back behind it.
+    const float heel = player_->riding() ? kRiddenHeel : kFirstHeel;
+    if (pet1_) pet1_->setheel(heel);
+    if (pet2_) pet2_->setheel(heel + kSecondHeel - kFirstHeel);
 }
 
 void UITown::refrshtask() {
