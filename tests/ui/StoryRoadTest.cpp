@@ -96,6 +96,10 @@ constexpr int kGiftKeeper = 204, kSeaPriest = 205;   // the second town's gift h
 constexpr int kMentor = 304;                         // the third town's advancement
 constexpr float kColumnLow = 30, kColumnHigh = 510;  // a drag along the town's menu column stays on it
 constexpr int kFirstTown = 1;
+// A townsman is in view this far inside the window's left edge and the menu column; a walk along the
+// street in front of the townsmen, at this height, brings him there.
+constexpr float kStreetMargin = 60;
+constexpr float kStreetY = 60;
 constexpr int kLastTown = 3;
 constexpr int kMostCampaignSteps = 200;
 // What the road's end buys and opens: a weapon gem, a fruit, the first suit's first ornament, an attack
@@ -160,11 +164,19 @@ class StoryRoad : public TitleTest {
         ASSERT_TRUE(player.tap(player.visible("mi_head") ? "mi_head" : "mi_nohead"));
         walk();
     }
-    // Walks to the townsman of this id; his talk panel opens.
+    // Walks to the townsman of this id, as a player does: along the street until he is in view, clear of
+    // the menu column, then a tap on him; his talk panel opens.
     void walkTo(int npcId) {
         ASSERT_NE(town(), nullptr);
+        const float right = static_cast<float>(MainScene::offwidth) + UITown::kColumnLeft - kStreetMargin;
         for (NpcSprite* npc : town()->npcs())
             if (npc->id == npcId) {
+                for (int i = 0; i < 10; ++i) {
+                    const float x = npc->toWorld({0, 0}).x;
+                    if (x >= kStreetMargin && x <= right) break;
+                    player.tapAt({x < kStreetMargin ? kStreetMargin : right, kStreetY});
+                    walk();
+                }
                 player.tapAt(npc->toWorld({0, 0}));
                 walk();
                 return;

@@ -50,7 +50,7 @@ class TownPanelTest : public TownTest {
 };
 
 TEST_F(TownPanelTest, LinksStackFromTheTopAndTheTaskLinkComesLast) {
-    UINpcTalk* panel = talkTo(R"({"id": 1, "headid": 1, "typeid": 50, "talkid": 1010, "abilityid": 8})", 3);
+    UINpcTalk* panel = talkTo(R"({"id": 1, "headid": 1, "typeid": 61, "talkid": 1010, "abilityid": 8})", 3);
     ASSERT_NE(panel, nullptr);
     EXPECT_NEAR(linkY(panel, "进阶"), 200, 1);
     EXPECT_NEAR(linkY(panel, "10W晶铢买1000蓝魂"), 130, 1);
@@ -65,7 +65,7 @@ TEST_F(TownPanelTest, SoulPurchasePaysOnlyWithEnoughJingzhu) {
         data->addmoney(money - data->getMoney());
         const int before = data->getLanhun();
         UINpcTalk* panel =
-            talkTo(R"({"id": 1, "headid": 1, "typeid": 50, "talkid": 1010, "abilityid": 8})", 0);
+            talkTo(R"({"id": 1, "headid": 1, "typeid": 61, "talkid": 1010, "abilityid": 8})", 0);
         ASSERT_NE(panel, nullptr);
         player.tap("10W晶铢买1000蓝魂");
         if (money < UINpcTalk::kBluePrice) {
@@ -82,7 +82,7 @@ TEST_F(TownPanelTest, SoulPurchasePaysOnlyWithEnoughJingzhu) {
 
 TEST_F(TownPanelTest, AGreetingWithoutLineOneIsEmpty) {
     GameData::getIns()->talkdata["777"] = json(R"({"2": {"msg": "只有第二句", "next": 0}})");
-    UINpcTalk* panel = talkTo(R"({"id": 1, "headid": 1, "typeid": 50, "talkid": 777, "abilityid": 0})", 0);
+    UINpcTalk* panel = talkTo(R"({"id": 1, "headid": 1, "typeid": 61, "talkid": 777, "abilityid": 0})", 0);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->lb_tex->text(), "");
 }

@@ -178,17 +178,30 @@ TEST_F(TownWalkTest, ThePageButtonsOpenStrengtheningAndTheTower) {
     EXPECT_EQ(main->currentType(), LT_JIANYU);
 }
 
-// The once-a-day reward: offered by the first town page of a new day only, and paid on confirm.
-TEST_F(TownWalkTest, TheDailyRewardComesOncePerDay) {
-    main->timetodate(1767000000);
-    GameData* data = GameData::getIns();
-    const int gold = data->getRmbMoney();
-    openTown(1);
-    ASSERT_TRUE(player.shows("500金币"));
-    player.tap("mi_sure");
-    EXPECT_EQ(data->getRmbMoney(), gold + 500);
-    openTown(1);
-    EXPECT_FALSE(player.shows("500金币"));
+// The once-a-day reward: offered by the first town page of a new day only, and paid and saved however
+// the box is closed, by its confirm or by its X.
+TEST_F(TownWalkTest, TheDailyRewardComesOncePerDayAndClosingTheBoxKeepsIt) {
+    constexpr long long kDay = 24 * 60 * 60;
+    long long today = 1767000000;
+    for (const char* button : {"mi_sure", "mi_close"}) {
+        main->timetodate(today);
+        today += kDay;
+        GameData* data = GameData::getIns();
+        const int gold = data->getRmbMoney();
+        openTown(1);
+        ASSERT_TRUE(player.shows("500金币")) << button;
+        ASSERT_TRUE(player.tap(button));
+        EXPECT_EQ(data->getRmbMoney(), gold + 500) << button;
+        EXPECT_FALSE(player.shows("500金币")) << button;
+        openTown(1);
+        EXPECT_FALSE(player.shows("500金币")) << button;
+
+        GameData::resetForTests();
+        std::atomic<int> counter{0};
+        GameData::getIns()->loaddata(counter);
+        ASSERT_TRUE(GameData::getIns()->load(false));
+        EXPECT_EQ(GameData::getIns()->getRmbMoney(), gold + 500) << button;
+    }
 }
 
 // A walk straight up, or one so slightly sideways that a frame's step cannot move the figure along x,

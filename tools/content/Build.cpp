@@ -467,10 +467,9 @@ void Build::statusBarHeads() {
 }
 
 void Build::townEffects() {
-    const std::pair<const char*, const char*> effects[] = {{"click", "hit_magic"},
-                                                           {"entry", "hit_magic"},
-                                                           {"acceptTask", "hit_shot"},
-                                                           {"finishTask", "hit_shot"}};
+    // The exit portal, "entry", is drawn for the town in its own atlas.
+    const std::pair<const char*, const char*> effects[] = {
+        {"click", "hit_magic"}, {"acceptTask", "hit_shot"}, {"finishTask", "hit_shot"}};
     for (const auto& [name, effect] : effects) {
         const fs::path from = out_ / "effectFinal" / effect;
         copyAnimation(from.string() + ".atlas", from.string() + "_.json", out_ / "animation" / "other" / name,

@@ -386,6 +386,16 @@ bool MainScene::checktime() {
     return true;
 }
 
+// The host's words are codes for its own pages ("shequ" is its players' community); a desktop player
+// would learn nothing from them. There is no such page on the desktop, so the game says so in a sentence,
+// in its own message box, which shows with or without a window manager.
 void showTipDialog(const std::string& title, const std::string& text) {
-    Director::shared().platform().showMessageBox(title, text);
+    MainScene* main = MainScene::getIns();
+    if (!main) return;
+    const bool community = title == "shequ";
+    (void)text;
+    main->messagebox(true, {},
+                     community ? "玩家社区只在手机版中开放，\n电脑版暂时还去不了。祝你一路顺风！"
+                               : "这项功能只在手机版中开放，\n电脑版暂时还用不了。",
+                     community ? "社区" : "提示");
 }

@@ -172,5 +172,5 @@ class MainScene : public vorlan::Layer {
 void setQudao(const std::string& id);
 
 // showTipDialog: asks the host to show a plain message box outside the game (the town's community
-// button). On the desktop it is the window system's message box.
+// button). On the desktop, which has no such host, the game's own message box says so in a sentence.
 void showTipDialog(const std::string& title, const std::string& text);

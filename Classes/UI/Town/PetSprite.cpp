@@ -26,12 +26,23 @@ void PetSprite::setdata(PetObj* pet) {
     setstand();
 }
 
+void PetSprite::setheel(float heel) {
+    heel_ = heel;
+    placefigure();
+}
+
+void PetSprite::placefigure() {
+    if (figure_) figure_->setPositionX(mirrored ? heel_ : -heel_);
+}
+
 void PetSprite::setmove() {
     moving = true;
+    placefigure();
     if (figure_) figure_->setdata(rundata_, true, mirrored, true, 2);
 }
 
 void PetSprite::setstand() {
     moving = false;
+    placefigure();
     if (figure_) figure_->setdata(standdata_, true, mirrored, true, 1);
 }

@@ -21,6 +21,7 @@ constexpr float kPortraitScale = 0.8f;
 constexpr float kIconStartX = 132;
 constexpr float kIconY = 156;
 constexpr float kIconStep = 120;
+constexpr int kZDimmer = -2;  // below the portrait
 
 // A greeting is line "1" of the townsman's talk; a talk without it greets with nothing.
 std::string greetingOf(int talkId) {
@@ -45,6 +46,9 @@ void UINpcTalk::setdata(NpcSprite* npc, int state) {
     speakerhead_ = npc ? npc->headid : 0;
     taskstate_ = state;
     kit::makeModal(*this);
+    // The town is dimmed behind the talk (and behind the portrait, which stands over its corner), so the
+    // page's buttons read as out of reach while the townsman speaks.
+    kit::addDimmer(*this, kZDimmer);
     if (lb_tex) lb_tex->setText(greetingOf(npc ? npc->talkid : 0));
 
     char path[64];

@@ -24,6 +24,8 @@ class UINpcTalk : public CCBLayerBase {
     void setdata(NpcSprite* npc, int state);
     void cb_task(vorlan::Node* sender);
     void cb_close(vorlan::Node* sender);
+    // The townsman who speaks, kept for the dialogue.
+    const std::string& speakername() const { return speakername_; }
 
     vorlan::Label* lb_tex = nullptr;
     vorlan::Node* nd_task = nullptr;

@@ -1,5 +1,6 @@
 #include "Classes/UI/Town/UITown.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -20,14 +21,31 @@ using namespace vorlan;
 namespace {
 
 constexpr float kTileWidth = 1024;
+constexpr int kDailyGold = 500;
 constexpr Vec2 kPortalInset{120, 170};  // the portal stands this far from the map's right end, this high
 constexpr float kStartY = 50;
 constexpr Size kColumnSize{105, 540};
-// The column shows six whole doors; a seventh half cut off at the bottom edge looked broken.
-constexpr Size kIconCell{105, 90};
+constexpr Size kIconCell{105, 95};
+// The column's scroll bar runs this far left of it.
+constexpr float kBarGap = 6;
 constexpr float kFirstFollowerReach = 180;
 constexpr float kSecondFollowerReach = 60;
+// The followers are drawn this far behind their spots, so that at the start, where all three stand on
+// one spot, each shows beside the one ahead.
+constexpr float kFirstHeel = 75;
+constexpr float kSecondHeel = 135;
+constexpr float kRiddenHeel = 140;
 constexpr int kDepthBase = 1000;
+// A townsman as a tap finds him: his figure with the badge and task mark over his head.
+constexpr float kNpcHalfWidth = 40;
+constexpr float kNpcHeight = 280;
+constexpr float kNpcFootRoom = 20;
+// Where a tap on him sends the leader: this far to his side and this far in front of him.
+constexpr float kBeside = 36;
+constexpr float kInFront = 10;
+// The portal's gate about the spot where it is entered.
+constexpr float kGateLeft = -135, kGateRight = 15, kGateBottom = -20, kGateTop = 160;
+constexpr float kGateStep = 30;
 constexpr Vec2 kTrackerAt{960, 600};
 constexpr Vec2 kStatusAt{0, 530};
 constexpr Vec2 kCommunityAt{50, 50};
@@ -54,11 +72,12 @@ UITown::~UITown() = default;
 
 bool UITown::init(int town) {
     MainScene* main = MainScene::getIns();
+    // The day's gold is paid however the box is closed, by its confirm or by its X: a reward offered
+    // must not be lost by dismissing the notice.
     if (main && main->checktime()) {
         main->messagebox(
-            true,
             [] {
-                GameData::getIns()->addrmbmoney(500);
+                GameData::getIns()->addrmbmoney(kDailyGold);
                 MainScene::savegame(false);
             },
             "500金币", "每日奖励");
@@ -202,6 +221,35 @@ void UITown::buildcolumn() {
     column->setPosition(static_cast<float>(MainScene::offwidth) + kColumnLeft, 0);
     column_ = addChild(column, 1);
     column_->reloadData();
+
+    // The column holds more doors than it shows: a scroll bar along its left edge says so, and where in
+    // the list the shown doors are. It is a picture only; touches go to the column and the map.
+    columntop_ = column_->contentOffset().y;
+    columnend_ = columntop_ == column_->minOffset().y ? column_->maxOffset().y : column_->minOffset().y;
+    const float x = static_cast<float>(MainScene::offwidth) + kColumnLeft - kBarGap;
+    auto track = Sprite::create("Town/column_track.png");
+    track->setAnchor({0.5f, 0});
+    track->setPosition(x, 0);
+    track->setScale(1, kColumnSize.height / track->contentSize().height);
+    addChild(track, 1);
+    auto thumb = Sprite::create("Town/column_thumb.png");
+    thumb->setAnchor({0.5f, 0.5f});
+    thumb->setPositionX(x);
+    scrollthumb_ = addChild(thumb, 1);
+    column_->onScroll = [this](ScrollView&) { showcolumnhints(); };
+    showcolumnhints();
+}
+
+void UITown::showcolumnhints() {
+    const float whole = static_cast<float>(iconnames_.size()) * kIconCell.height;
+    const float shown = whole > 0 ? std::min(1.0f, kColumnSize.height / whole) : 1.0f;
+    const float length = kColumnSize.height * shown;
+    const float span = columnend_ - columntop_;
+    const float along =
+        span != 0 ? std::clamp((column_->contentOffset().y - columntop_) / span, 0.0f, 1.0f) : 0;
+    scrollthumb_->setScale(1, length / scrollthumb_->contentSize().height);
+    scrollthumb_->setPositionY(kColumnSize.height - length / 2 - along * (kColumnSize.height - length));
+    scrollthumb_->setVisible(shown < 1);
 }
 
 // The menu buttons of the page: strengthening, the prison tower and the community button.
@@ -231,11 +279,47 @@ void UITown::buildmenu() {
 
 bool UITown::touchbegan(const Touch& touch) {
     if (touch.location.x > static_cast<float>(MainScene::offwidth) + kColumnLeft) return false;
-    target = {touch.location.x - map_->position().x, std::min(touch.location.y, kMaxWalkY)};
+    const Vec2 touched{touch.location.x - map_->position().x, touch.location.y};
+    if (NpcSprite* npc = npcAt(touched)) {
+        target = besideOf(*npc);
+    } else if (onPortal(touched)) {
+        // The gate is drawn to the left of and above the spot where it is entered; the leader stops at
+        // its foot, short of the menu column.
+        target = {portal_->position().x - kGateStep, portal_->position().y - kInFront};
+    } else {
+        target = {touched.x, std::min(touched.y, kMaxWalkY)};
+    }
     click_->setPosition(target);
     click_->setdata(clickdata_, false, false, true, 1);
     readymove();
     return true;
+}
+
+// The townsman whose figure covers this map point, if any.
+NpcSprite* UITown::npcAt(Vec2 point) const {
+    for (NpcSprite* npc : npcs_) {
+        const Vec2 off = point - npc->position();
+        if (std::fabs(off.x) <= kNpcHalfWidth && off.y >= -kNpcFootRoom && off.y <= kNpcHeight) return npc;
+    }
+    return nullptr;
+}
+
+bool UITown::onPortal(Vec2 point) const {
+    const Vec2 off = point - portal_->position();
+    return off.x >= kGateLeft && off.x <= kGateRight && off.y >= kGateBottom && off.y <= kGateTop;
+}
+
+// Where a tap on a townsman walks the leader: a step in front of him, on the side the leader comes from,
+// close enough for the walk to end within reach (even one frame's step past the spot). A tap on his
+// figure would otherwise walk to the point touched, higher up than his feet and out of reach, and leave
+// the leader standing on him behind his sign.
+Vec2 UITown::besideOf(const NpcSprite& npc) const {
+    const Vec2 at = npc.position();
+    const float from = player_->position().x;
+    float x = from;
+    if (from < at.x - kBeside) x = at.x - kBeside;
+    if (from > at.x + kBeside) x = at.x + kBeside;
+    return {x, at.y - kInFront};
 }
 
 void UITown::readymove() {
@@ -333,6 +417,10 @@ void UITown::checknpc() {
 
 void UITown::refreshshizhuang() {
     player_->refresh();
+    // A mount is longer than the leader on foot: the pets stand further back behind it.
+    const float heel = player_->riding() ? kRiddenHeel : kFirstHeel;
+    if (pet1_) pet1_->setheel(heel);
+    if (pet2_) pet2_->setheel(heel + kSecondHeel - kFirstHeel);
 }
 
 void UITown::refrshtask() {

@@ -51,6 +51,7 @@ class UITown : public vorlan::Layer {
     PlayerSprite* player() const { return player_; }
     AniSprite* portal() const { return portal_; }
     vorlan::TableView* column() const { return column_; }
+    vorlan::Sprite* scrollthumb() const { return scrollthumb_; }
     UITaskHelp* taskhelp() const { return taskhelp_; }
     const std::vector<NpcSprite*>& npcs() const { return npcs_; }
     PetSprite* follower(int n) const { return n == 0 ? pet1_ : pet2_; }
@@ -61,7 +62,11 @@ class UITown : public vorlan::Layer {
     void readtown();
     void buildcolumn();
     void buildmenu();
+    void showcolumnhints();
     bool touchbegan(const vorlan::Touch& touch);
+    NpcSprite* npcAt(vorlan::Vec2 point) const;
+    vorlan::Vec2 besideOf(const NpcSprite& npc) const;
+    bool onPortal(vorlan::Vec2 point) const;
     void arrive(bool mirrored);
     void follow(PetSprite* pet, vorlan::Vec2 leader, float reach, vorlan::Vec2 step, bool mirrored);
     void scrollcamera(vorlan::Vec2 step);
@@ -74,6 +79,9 @@ class UITown : public vorlan::Layer {
     std::vector<std::function<void()>> icondoors_;
     std::unique_ptr<kit::ListSource> columnsource_;
     vorlan::TableView* column_ = nullptr;
+    vorlan::Sprite* scrollthumb_ = nullptr;  // the column's scroll bar
+    float columntop_ = 0;                    // the column's offset at its first door and at its last
+    float columnend_ = 0;
     vorlan::Node* map_ = nullptr;
     AniSprite* portal_ = nullptr;
     std::vector<NpcSprite*> npcs_;
