@@ -72,6 +72,7 @@
 #include "Classes/UI/Shell/UISet.h"
 #include "Classes/UI/Town/NpcSprite.h"
 #include "Classes/UI/Town/Townchose.h"
+#include "Classes/UI/Town/UINpcTalk.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Widgets/EquipDetil.h"
 #include "Classes/UI/Widgets/IconHero.h"
@@ -150,9 +151,18 @@ class StoryRoad : public TitleTest {
     }
     UITown* town() const { return dynamic_cast<UITown*>(main->currentPage()); }
 
-    // Taps through the story dialogue until it is gone.
-    void talkThrough() {
-        for (int i = 0; i < 60 && panel<TalkNormal>(); ++i) player.tapAt({500, 600});
+    // Taps through the story dialogue until it is gone. A talk held at a townsman is his: every line
+    // spoken on the right carries his name (or none, for the telling's own closing words).
+    void talkThrough(const std::string& townsman = {}) {
+        for (int i = 0; i < 60 && panel<TalkNormal>(); ++i) {
+            const TalkNormal* talk = panel<TalkNormal>();
+            if (!townsman.empty() && talk->lb_right && talk->lb_right->visibleOnStage()) {
+                const std::string& speaker = talk->lb_right->text();
+                EXPECT_TRUE(speaker.empty() || speaker == townsman)
+                    << speaker << " speaks in the talk of " << townsman << ", task " << data->task->taskid;
+            }
+            player.tapAt({500, 600});
+        }
         ASSERT_EQ(panel<TalkNormal>(), nullptr);
     }
     // Lets a walk in the town end.
@@ -186,8 +196,11 @@ class StoryRoad : public TitleTest {
     // The talk panel's task link, then the task button, then the dialogue.
     void answerTask(const char* mark) {
         ASSERT_TRUE(player.tap(mark)) << ::testing::PrintToString(player.texts());
+        auto* at = panel<UINpcTalk>();
+        ASSERT_TRUE(at && at->lb_name);
+        const std::string townsman = at->lb_name->text();
         ASSERT_TRUE(player.tap("mi_task"));
-        talkThrough();
+        talkThrough(townsman);
     }
 
     template <class T>

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Data/Records/DT_task.h"
 #include "Classes/UI/Shell/MainScene.h"
 #include "Classes/UI/Town/UITown.h"
 #include "tests/TestFolder.h"
@@ -41,6 +42,12 @@ class TownTest : public UiTest {
         main->changeLayer(LT_TOWN, number, true);
         player.frames(2);
         return dynamic_cast<UITown*>(main->currentPage());
+    }
+    // What the tracker asks of a task in the town it continues in: take it, fight it or hand it in.
+    static const std::string& trackerLine(const DT_task& task) {
+        if (task.taskstate == DT_task::kStateCanHandIn) return task.track_finish;
+        if (task.taskstate == DT_task::kStateRunning) return task.track_execute;
+        return task.track_accept;
     }
     MainScene* main = nullptr;
     std::filesystem::path saves;

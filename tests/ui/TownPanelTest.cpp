@@ -103,11 +103,12 @@ TEST_F(TownPanelTest, AHandInWithoutFinishTalkRedrawsTheTown) {
     ASSERT_EQ(giver->taskmark, NpcSprite::kCanFinish);
     main->shownpctalk(giver, giver->taskmark);
     player.frames(1);
+    const std::string handedIn = task->track_finish;
     player.tap("[可完成]");
     player.tap("mi_task");
     EXPECT_NE(task->taskid, 15);
-    EXPECT_TRUE(player.shows(task->track_accept)) << ::testing::PrintToString(player.texts());
-    EXPECT_FALSE(player.shows(task->track_finish));
+    EXPECT_TRUE(player.shows(trackerLine(*task))) << ::testing::PrintToString(player.texts());
+    EXPECT_FALSE(player.shows(handedIn));
 }
 
 // Away from the reached town the tracker names the task and travels there, with no townsman marked; with

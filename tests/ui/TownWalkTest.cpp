@@ -88,8 +88,9 @@ TEST_F(TownWalkTest, AStoryTaskIsAcceptedHandedInRewardedAndSaved) {
     talkThrough();
     const int next = data->task->taskid;
     EXPECT_NE(next, 15);
-    // The next task shows at its giver, not as finished.
-    EXPECT_TRUE(player.shows(data->task->track_accept));
+    // The tracker follows the next task as it stands; the one handed in is no longer offered.
+    EXPECT_TRUE(player.shows(trackerLine(*data->task)));
+    EXPECT_FALSE(player.shows(finish));
 
     GameData::resetForTests();
     std::atomic<int> counter{0};
