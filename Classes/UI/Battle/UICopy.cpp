@@ -16,6 +16,10 @@ namespace {
 
 constexpr float kHalfWidth = 1024;
 constexpr float kDesignHeight = 660;
+// The map opens with the army to fight next here on the screen: left of the button column, low enough
+// that its arrow clears the title bar.
+constexpr float kOpenAtX = 450;
+constexpr float kOpenAtY = 220;
 
 }  // namespace
 
@@ -59,6 +63,7 @@ void UICopy::setdata(int copyId) {
     }
     buildFigures(file);
     refresh(nullptr);
+    showNext();
     TouchListener* listener = addTouchListener(true);
     listener->onBegan = [](const Touch&) { return true; };
     listener->onMoved = [this](const Touch& touch) { drag(touch.location - touch.previous); };
@@ -114,6 +119,15 @@ void UICopy::buildFigures(const Json::Value& file) {
             panel->setdata(army, copyid_, figurecount_);
         });
     }
+}
+
+void UICopy::showNext() {
+    Sprite* arrow = bluearrow_ && bluearrow_->visible() ? bluearrow_ : yellowarrow_;
+    if (!nd_move || !arrow || !arrow->visible()) return;
+    const Vec2 at = arrow->position() - Vec2{0, mapkit::kArrowRise};
+    const float middle = kOpenAtX + static_cast<float>(MainScene::offwidth) / 2;
+    nd_move->setPosition(0, 0);
+    drag(Vec2{middle, kOpenAtY} - at);
 }
 
 void UICopy::drag(Vec2 delta) {

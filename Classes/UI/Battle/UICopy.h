@@ -61,6 +61,8 @@ class UICopy : public CCBLayerBase, public ShownTalks {
     // here (every figure is then hidden).
     bool showRoad(int target, std::vector<AniSprite*>& rest);
     void pointAt(vorlan::Sprite* arrow, vorlan::Node& figure);
+    // Scrolls the map so that the army the arrow points at is in view.
+    void showNext();
     static bool vanishes(int armyId);
 
     std::string music_;
