@@ -16,10 +16,11 @@ namespace {
 
 constexpr float kHalfWidth = 1024;
 constexpr float kDesignHeight = 660;
-// The map opens with the army to fight next here on the screen: left of the button column, low enough
-// that its arrow clears the title bar.
+// The map opens with the army to fight next at this x on the screen, left of the button column, and
+// raised only as far as its arrow needs to stay under this height, below the title bar.
 constexpr float kOpenAtX = 450;
-constexpr float kOpenAtY = 220;
+constexpr float kArrowTopBelow = 560;
+constexpr float kArrowReach = 160;  // from the army's feet to the top of its bouncing arrow
 
 }  // namespace
 
@@ -127,7 +128,7 @@ void UICopy::showNext() {
     const Vec2 at = arrow->position() - Vec2{0, mapkit::kArrowRise};
     const float middle = kOpenAtX + static_cast<float>(MainScene::offwidth) / 2;
     nd_move->setPosition(0, 0);
-    drag(Vec2{middle, kOpenAtY} - at);
+    drag(Vec2{middle - at.x, std::min(0.0f, kArrowTopBelow - (at.y + kArrowReach))});
 }
 
 void UICopy::drag(Vec2 delta) {
