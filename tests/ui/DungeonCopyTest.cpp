@@ -135,6 +135,34 @@ TEST_F(DungeonCopy, AWinMovesTheRoadOnAndIsSaved) {
     EXPECT_EQ(saved->copyvec, std::vector<int>{1001});
 }
 
+// After a win the map follows the road: an army to fight next that stands off the screen or behind the
+// buttons is brought into view; one already in view leaves the map where the player dragged it.
+TEST_F(DungeonCopy, AWinBringsTheNextArmyIntoView) {
+    fightTask(kTarget);
+    data->copyvec = {1001, 1002, 1003};
+    emptyArmy(1004);
+    emptyArmy(kTarget);
+    open(1);
+    // The player drags the map so that the next army but not the one after it is in view.
+    page->nd_move->setPosition(-800, 0);
+    touch(1004);
+    ASSERT_TRUE(player.tap("开始战斗"));
+    EXPECT_EQ(shown(), "oo-oo");
+    for (int i = 0; i < 20000 && player.shows("切换速度") && !player.shows("确定"); ++i)
+        Director::shared().step();
+    ASSERT_TRUE(player.tap("确定"));
+    player.frames(2);
+    const float x = figure(kTarget)->toWorld({0, 0}).x;
+    EXPECT_GT(x, mapkit::kHitSide);
+    EXPECT_LT(x, page->mu_right->children().front()->toWorld({0, 0}).x - mapkit::kHitSide);
+    const Vec2 kept = page->nd_move->position() + Vec2{30, 0};
+    page->nd_move->setPosition(kept);
+    touch(kTarget);
+    finishTalk();  // the boss speaks first
+    ASSERT_TRUE(player.tap("开始战斗"));
+    EXPECT_EQ(page->nd_move->position(), kept) << "with the road's end beaten nothing moves";
+}
+
 TEST_F(DungeonCopy, ProgressAndTaskDecideWhatStands) {
     struct Case {
         const char* what;

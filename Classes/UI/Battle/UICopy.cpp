@@ -68,7 +68,10 @@ void UICopy::setdata(int copyId) {
     TouchListener* listener = addTouchListener(true);
     listener->onBegan = [](const Touch&) { return true; };
     listener->onMoved = [this](const Touch& touch) { drag(touch.location - touch.previous); };
-    observe("refreshcopy", [this](const std::any&) { refresh(nullptr); });
+    observe("refreshcopy", [this](const std::any&) {
+        refresh(nullptr);
+        if (!nextInView()) showNext();
+    });
     observe("shuabgm", [this](const std::any&) { refreshbgm(nullptr); });
     if (introtalk_)
         if (MainScene* main = MainScene::getIns()) main->showtalk(json::integer(record, "talkID", 0), -1, "");
@@ -129,6 +132,19 @@ void UICopy::showNext() {
     const float middle = kOpenAtX + static_cast<float>(MainScene::offwidth) / 2;
     nd_move->setPosition(0, 0);
     drag(Vec2{middle - at.x, std::min(0.0f, kArrowTopBelow - (at.y + kArrowReach))});
+}
+
+bool UICopy::nextInView() const {
+    Sprite* arrow = bluearrow_ && bluearrow_->visible() ? bluearrow_ : yellowarrow_;
+    if (!nd_move || !arrow || !arrow->visible()) return true;
+    const Vec2 at = nd_move->position() + arrow->position() - Vec2{0, mapkit::kArrowRise};
+    // Free of the button column: left of its leftmost button.
+    float right = static_cast<float>(MainScene::offwidth) + kHalfWidth;
+    if (mu_right)
+        for (const auto& button : mu_right->children())
+            if (button->visible()) right = std::min(right, button->toWorld({0, 0}).x);
+    return at.x - mapkit::kHitSide >= 0 && at.x + mapkit::kHitSide <= right && at.y >= 0 &&
+           at.y + kArrowReach <= kArrowTopBelow;
 }
 
 void UICopy::drag(Vec2 delta) {

@@ -63,6 +63,8 @@ class UICopy : public CCBLayerBase, public ShownTalks {
     void pointAt(vorlan::Sprite* arrow, vorlan::Node& figure);
     // Scrolls the map so that the army the arrow points at is in view.
     void showNext();
+    // Whether the army the arrow points at stands on the screen, clear of the title bar and buttons.
+    bool nextInView() const;
     static bool vanishes(int armyId);
 
     std::string music_;
