@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
+#include <set>
 
+#include "Classes/Common/CommonHelper.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/UI/Battle/UIchosebattle.h"
 #include "Classes/UI/Shell/MainScene.h"
@@ -63,13 +66,11 @@ TEST_F(DungeonChapter, OpensOnTheProgressCopyAndShowsCopiesUpToIt) {
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {1, 1, 1, {1}},
-        {3, 1, 3, {1, 2, 3}},
-        {7, 2, 7, {6, 7}},
-        {9, 2, 9, {6, 7, 8, 9}},
-        {10, 2, 9, {6, 7, 8, 9}},   // past the last copy: the highest listed copy below it
-        {123, 2, 9, {6, 7, 8, 9}},  //
-        {500, 2, 9, {6, 7, 8, 9}},  // above 123 counts as 123
+        {1, 1, 1, {1}},         {3, 1, 3, {1, 2, 3}},  {5, 2, 5, {4, 5}}, {7, 3, 7, {7}},
+        {9, 3, 9, {7, 8, 9}},   {10, 3, 9, {7, 8, 9}},  // past the last copy: the highest listed copy below
+                                                        // it
+        {123, 3, 9, {7, 8, 9}},                         //
+        {500, 3, 9, {7, 8, 9}},                         // above 123 counts as 123
     };
     for (const Case& c : cases) {
         UIchosebattle* map = open(c.progress);
@@ -96,10 +97,13 @@ TEST_F(DungeonChapter, CaptionsGiveNameAndLevelText) {
 TEST_F(DungeonChapter, PagingKeepsTheChoiceAndGoOpensTheChosenCopy) {
     UIchosebattle* map = open(7);
     ASSERT_TRUE(player.tap("下一章"));
+    EXPECT_EQ(map->page(), 3);
+    ASSERT_TRUE(player.tap("上一章"));
     EXPECT_EQ(map->page(), 2);
+    EXPECT_EQ(shownCopies(), (std::vector<int>{4, 5, 6}));
     ASSERT_TRUE(player.tap("上一章"));
     EXPECT_EQ(map->page(), 1);
-    EXPECT_EQ(shownCopies(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(shownCopies(), (std::vector<int>{1, 2, 3}));
     ASSERT_TRUE(player.tap("上一章"));
     EXPECT_EQ(map->page(), 1);
     ASSERT_TRUE(player.tap("copy_2"));
@@ -111,6 +115,28 @@ TEST_F(DungeonChapter, PagingKeepsTheChoiceAndGoOpensTheChosenCopy) {
     EXPECT_EQ(copyShown, 2);
     EXPECT_EQ(main->currentType(), LT_COPY);
     for (const auto& child : main->children()) EXPECT_EQ(dynamic_cast<UIchosebattle*>(child.get()), nullptr);
+}
+
+// Each town of the story has a chapter of its own: the copies of the fight tasks given in a town are the
+// copies of that town's chapter, and every copy of a chapter is fought in its town.
+TEST_F(DungeonChapter, EachTownHasItsOwnChapter) {
+    Json::Value chapters;
+    ASSERT_TRUE(readJsonFrompath(UIchosebattle::kCopyFile, chapters, false));
+    const Json::Value& tasks = *data->table("Data/Data_Task");
+    std::map<int, std::set<int>> fought;  // town (the task's chapter) -> copies of its fight tasks
+    for (const auto& id : tasks.getMemberNames()) {
+        const Json::Value& task = tasks[id];
+        if (task["taskType"].asInt() != 1) continue;
+        fought[task["chapterId"].asInt()].insert(data->getarmydata(task["key"].asInt())["copyID"].asInt());
+    }
+    ASSERT_EQ(fought.size(), 3u);
+    ASSERT_EQ(chapters.size(), fought.size());
+    for (const auto& [town, copies] : fought) {
+        std::set<int> listed;
+        for (const Json::Value& copy : chapters[town - 1]) listed.insert(copy.asInt());
+        EXPECT_EQ(listed, copies) << "town " << town;
+        for (int copy : copies) EXPECT_EQ(UIchosebattle::chapterOf(chapters, copy), town) << copy;
+    }
 }
 
 TEST(DungeonChapterOf, TheChapterListingACopyOrTheLastBelowIt) {

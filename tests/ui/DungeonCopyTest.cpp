@@ -2,6 +2,8 @@
 // over them, and the pre-battle panel opened by touching the army to fight next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "Classes/Battle/BattleCtrl.h"
@@ -133,6 +135,34 @@ TEST_F(DungeonCopy, AWinMovesTheRoadOnAndIsSaved) {
     EXPECT_EQ(saved->copyvec, std::vector<int>{1001});
 }
 
+// After a win the map follows the road: an army to fight next that stands off the screen or behind the
+// buttons is brought into view; one already in view leaves the map where the player dragged it.
+TEST_F(DungeonCopy, AWinBringsTheNextArmyIntoView) {
+    fightTask(kTarget);
+    data->copyvec = {1001, 1002, 1003};
+    emptyArmy(1004);
+    emptyArmy(kTarget);
+    open(1);
+    // The player drags the map so that the next army but not the one after it is in view.
+    page->nd_move->setPosition(-800, 0);
+    touch(1004);
+    ASSERT_TRUE(player.tap("开始战斗"));
+    EXPECT_EQ(shown(), "oo-oo");
+    for (int i = 0; i < 20000 && player.shows("切换速度") && !player.shows("确定"); ++i)
+        Director::shared().step();
+    ASSERT_TRUE(player.tap("确定"));
+    player.frames(2);
+    const float x = figure(kTarget)->toWorld({0, 0}).x;
+    EXPECT_GT(x, mapkit::kHitSide);
+    EXPECT_LT(x, page->mu_right->children().front()->toWorld({0, 0}).x - mapkit::kHitSide);
+    const Vec2 kept = page->nd_move->position() + Vec2{30, 0};
+    page->nd_move->setPosition(kept);
+    touch(kTarget);
+    finishTalk();  // the boss speaks first
+    ASSERT_TRUE(player.tap("开始战斗"));
+    EXPECT_EQ(page->nd_move->position(), kept) << "with the road's end beaten nothing moves";
+}
+
 TEST_F(DungeonCopy, ProgressAndTaskDecideWhatStands) {
     struct Case {
         const char* what;
@@ -180,6 +210,73 @@ TEST_F(DungeonCopy, TheMapDragsWithinItsPictures) {
     simulate::drag({100, 100}, {1000, 600}, 8);
     player.frames(1);
     EXPECT_EQ(page->nd_move->position(), (Vec2{0, 0}));
+}
+
+// A node's rectangle on the scene.
+Rect onScene(const Node& node) {
+    const Size size = node.contentSize();
+    const Vec2 low = node.toWorld({0, 0}), high = node.toWorld({size.width, size.height});
+    return {{std::min(low.x, high.x), std::min(low.y, high.y)},
+            {std::abs(high.x - low.x), std::abs(high.y - low.y)}};
+}
+// What a figure draws on the scene: the touch square and every picture of it.
+Rect drawn(const AniSprite& figure) {
+    Rect box{figure.toWorld({-mapkit::kHitShift, 0}), {mapkit::kHitSide, mapkit::kHitSide}};
+    for (const auto& part : figure.children()) {
+        if (!part->visible() || part->contentSize().width <= 0) continue;
+        const Rect r = onScene(*part);
+        const float x0 = std::min(box.minX(), r.minX()), y0 = std::min(box.minY(), r.minY());
+        const float x1 = std::max(box.maxX(), r.maxX()), y1 = std::max(box.maxY(), r.maxY());
+        box = {{x0, y0}, {x1 - x0, y1 - y0}};
+    }
+    return box;
+}
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// On every copy, narrow or wide, each army opens the map in view as the one to fight next: the figure
+// with its touch square, and its arrow, lie on the screen, below the title bar and clear of the buttons
+// down the right.
+TEST_F(DungeonCopy, EveryArmyOpensInViewClearOfTheButtonsAndTheTitleBar) {
+    struct Restore {
+        ~Restore() { MainScene::fitscreen({1024, 660}); }
+    } restore;
+    for (Size pixels : {Size{1024, 660}, Size{1280, 720}}) {
+        window(pixels);
+        MainScene::fitscreen(pixels);
+        const Size screen = Director::shared().visibleSize();
+        for (int copy = 1; copy <= 9; ++copy) {
+            const Json::Value file = mapkit::copyFile(copy);
+            ASSERT_TRUE(file["models"].isArray()) << copy;
+            std::vector<int> before;
+            for (const Json::Value& model : file["models"]) {
+                const int army = model["armyid"].asInt();
+                const std::string what = std::to_string(static_cast<int>(pixels.width)) + " copy " +
+                                         std::to_string(copy) + " army " + std::to_string(army);
+                data->copyjindu = copy;
+                data->copyvec = before;
+                fightTask(army);
+                open(copy);
+                ASSERT_NE(page, nullptr) << what;
+                AniSprite* next = figure(army);
+                ASSERT_TRUE(next->visibleOnStage()) << what;
+                ASSERT_EQ(next->gettouming(), 1.0f) << what;
+                const Rect square = drawn(*next);
+                const Rect arrow = onScene(*page->yellowArrow());
+                const float title = onScene(*page->sp_up).minY();
+                for (const Rect& r : {square, arrow}) {
+                    EXPECT_GE(r.minX(), 0) << what;
+                    EXPECT_GE(r.minY(), 0) << what;
+                    EXPECT_LE(r.maxX(), screen.width) << what;
+                    EXPECT_LE(r.maxY(), title) << what;
+                    for (const auto& button : page->mu_right->children())
+                        EXPECT_FALSE(overlaps(r, onScene(*button))) << what << " under " << button->name();
+                }
+                before.push_back(army);
+            }
+        }
+    }
 }
 
 TEST(DungeonCopyAnim, TheFigureNumberFollowsTheFirstSlash) {

@@ -157,6 +157,33 @@ TEST_F(DungeonNightmare, LeavingEarlyAsksAndDropsTheProgress) {
 }
 
 // The map moves sideways only, within its right half beyond the screen.
+// Every nightmare map names its copy in a title bar and says what its leave button does; each army in
+// turn stands with its arrow between the window's bottom and the title bar (the map moves sideways only).
+TEST_F(DungeonNightmare, EachMapIsNamedAndItsArmiesStandBelowItsTitle) {
+    const Json::Value& records = data->herocopydata;
+    for (const auto& id : records.getMemberNames()) {
+        const int copy = std::stoi(id);
+        open(copy);
+        EXPECT_EQ(player.text("lb_title"), records[id]["hcopyName"].asString()) << copy;
+        EXPECT_TRUE(player.shows("离开")) << copy;
+        float title = 660;
+        for (const auto& child : map->children())
+            if (auto* bar = dynamic_cast<Sprite*>(child.get()); bar && child.get() != map->map())
+                title = std::min(title, bar->toWorld({0, 0}).y);
+        EXPECT_LT(title, 600) << copy;
+        for (AniSprite* figure : map->figures()) {
+            ASSERT_TRUE(figure->visible()) << copy << " army " << figure->tag();
+            const Sprite* arrow = map->blueArrow();
+            const float top = arrow->toWorld({0, arrow->contentSize().height}).y + 30;
+            EXPECT_GE(figure->toWorld({0, 0}).y, 0) << copy << " army " << figure->tag();
+            EXPECT_LE(top, title) << copy << " army " << figure->tag();
+            map->tongguan(figure->tag());
+        }
+        map->removeFromParent();
+        player.frames(1);
+    }
+}
+
 TEST_F(DungeonNightmare, TheMapDragsSidewaysOnly) {
     open(kCopy);
     simulate::drag({900, 300}, {100, 100}, 8);

@@ -157,4 +157,31 @@ TEST_F(TowerClimb, OnlyAnotherArmyReleasesTheBattleAtlases) {
     EXPECT_TRUE(battle->loadedplists.empty());
 }
 
+// Narrow or wide, the buttons down the right stand clear of the floor list, so no cage is ever drawn
+// under them, and they lie wholly on the screen.
+TEST_F(TowerClimb, TheButtonsLeaveTheFloorListFree) {
+    struct Restore {
+        ~Restore() { MainScene::fitscreen({1024, 660}); }
+    } restore;
+    for (Size pixels : {Size{1024, 660}, Size{1280, 720}}) {
+        window(pixels);
+        MainScene::fitscreen(pixels);
+        UIJianyu* page = open(0);
+        ASSERT_NE(page, nullptr);
+        const Size screen = Director::shared().visibleSize();
+        const Vec2 listLow = page->table()->toWorld({0, 0});
+        const Size list = page->table()->viewSize();
+        for (const auto& button : page->nd_rightm->children()) {
+            const Size size = button->contentSize();
+            const Vec2 low = button->toWorld({0, 0}), high = button->toWorld({size.width, size.height});
+            const bool clear = high.x <= listLow.x || low.x >= listLow.x + list.width ||
+                               high.y <= listLow.y || low.y >= listLow.y + list.height;
+            EXPECT_TRUE(clear) << pixels.width << " " << button->name();
+            EXPECT_GE(low.x, 0) << button->name();
+            EXPECT_LE(high.x, screen.width) << pixels.width << " " << button->name();
+            EXPECT_LE(high.y, screen.height) << button->name();
+        }
+    }
+}
+
 }  // namespace

@@ -17,8 +17,14 @@ std::string renamed(const std::string& name, const std::string& from, const std:
 }
 
 // The map figures are the battle figures at this size: small enough for a floor of the tower and for
-// the touch square of 80 x 80 around their feet.
+// the touch square of 80 x 80 around their feet. A monster drawn larger than a man in battle (its "size")
+// is brought back to a man's height here, so that the square covers its body and not only its feet.
 constexpr double kLittle = 0.6;
+
+double littleFactor(const Json::Value& monster) {
+    const double size = monster.isObject() && monster["size"].isNumeric() ? monster["size"].asDouble() : 1.0;
+    return size > 1.0 ? kLittle / size : kLittle;
+}
 
 // "x y" times the factor, as the frame files write two numbers.
 std::string times(const std::string& pair, double factor) {
@@ -39,7 +45,7 @@ void copyAnimation(Build& build, const fs::path& origin, const fs::path& from, c
         build.fail(origin, "no animation to copy to " + fs::relative(to, build.out()).string());
         return;
     }
-    if (!Build::stale(to.string() + ".json", {atlasFile, framesFile})) return;
+    if (!Build::stale(to.string() + ".json", {atlasFile, framesFile, origin})) return;
     Json::Value atlas, frames;
     if (!parseJsonText(slurp(atlasFile), atlas) || !atlas.isObject() || !atlas["frames"].isObject() ||
         !parseJsonText(slurp(framesFile), frames) || !frames.isArray()) {
@@ -82,7 +88,8 @@ void buildMapAnimations(Build& build) {
             if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
             const fs::path from = build.out() / "battleXML" / (name + "_stand");
             copyAnimation(build, monsters, from, from.string() + "_.json",
-                          build.out() / "animation" / "littleEnemy" / ("little_enemy_" + number), kLittle);
+                          build.out() / "animation" / "littleEnemy" / ("little_enemy_" + number),
+                          littleFactor(doc[name]));
         }
     }
     const fs::path effects = build.source() / "effects";

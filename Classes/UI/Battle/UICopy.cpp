@@ -16,6 +16,11 @@ namespace {
 
 constexpr float kHalfWidth = 1024;
 constexpr float kDesignHeight = 660;
+// The map opens with the army to fight next at this x on the screen, left of the button column, and
+// raised only as far as its arrow needs to stay under this height, below the title bar.
+constexpr float kOpenAtX = 450;
+constexpr float kArrowTopBelow = 560;
+constexpr float kArrowReach = 160;  // from the army's feet to the top of its bouncing arrow
 
 }  // namespace
 
@@ -59,10 +64,14 @@ void UICopy::setdata(int copyId) {
     }
     buildFigures(file);
     refresh(nullptr);
+    showNext();
     TouchListener* listener = addTouchListener(true);
     listener->onBegan = [](const Touch&) { return true; };
     listener->onMoved = [this](const Touch& touch) { drag(touch.location - touch.previous); };
-    observe("refreshcopy", [this](const std::any&) { refresh(nullptr); });
+    observe("refreshcopy", [this](const std::any&) {
+        refresh(nullptr);
+        if (!nextInView()) showNext();
+    });
     observe("shuabgm", [this](const std::any&) { refreshbgm(nullptr); });
     if (introtalk_)
         if (MainScene* main = MainScene::getIns()) main->showtalk(json::integer(record, "talkID", 0), -1, "");
@@ -114,6 +123,28 @@ void UICopy::buildFigures(const Json::Value& file) {
             panel->setdata(army, copyid_, figurecount_);
         });
     }
+}
+
+void UICopy::showNext() {
+    Sprite* arrow = bluearrow_ && bluearrow_->visible() ? bluearrow_ : yellowarrow_;
+    if (!nd_move || !arrow || !arrow->visible()) return;
+    const Vec2 at = arrow->position() - Vec2{0, mapkit::kArrowRise};
+    const float middle = kOpenAtX + static_cast<float>(MainScene::offwidth) / 2;
+    nd_move->setPosition(0, 0);
+    drag(Vec2{middle - at.x, std::min(0.0f, kArrowTopBelow - (at.y + kArrowReach))});
+}
+
+bool UICopy::nextInView() const {
+    Sprite* arrow = bluearrow_ && bluearrow_->visible() ? bluearrow_ : yellowarrow_;
+    if (!nd_move || !arrow || !arrow->visible()) return true;
+    const Vec2 at = nd_move->position() + arrow->position() - Vec2{0, mapkit::kArrowRise};
+    // Free of the button column: left of its leftmost button.
+    float right = static_cast<float>(MainScene::offwidth) + kHalfWidth;
+    if (mu_right)
+        for (const auto& button : mu_right->children())
+            if (button->visible()) right = std::min(right, button->toWorld({0, 0}).x);
+    return at.x - mapkit::kHitSide >= 0 && at.x + mapkit::kHitSide <= right && at.y >= 0 &&
+           at.y + kArrowReach <= kArrowTopBelow;
 }
 
 void UICopy::drag(Vec2 delta) {

@@ -61,6 +61,10 @@ class UICopy : public CCBLayerBase, public ShownTalks {
     // here (every figure is then hidden).
     bool showRoad(int target, std::vector<AniSprite*>& rest);
     void pointAt(vorlan::Sprite* arrow, vorlan::Node& figure);
+    // Scrolls the map so that the army the arrow points at is in view.
+    void showNext();
+    // Whether the army the arrow points at stands on the screen, clear of the title bar and buttons.
+    bool nextInView() const;
     static bool vanishes(int armyId);
 
     std::string music_;

@@ -22,6 +22,13 @@ constexpr float kHalfWidth = 1024;
 // The banner of the full clear: parchment text on a dark band across the middle.
 constexpr float kBannerY = 470;
 constexpr int kBannerZ = 10000;
+// The title bar of the copy maps across the top, with the copy's name, and the word beside the leave
+// button (its picture is the battle's skip button).
+constexpr const char* kTitleBar = "ccbResources/topFrame.png";
+constexpr float kTitleBarHeight = 0.62f;
+constexpr float kTitleY = 628;
+constexpr const char* kLeaveWord = "离开";
+constexpr float kLeaveWordLeft = 54;
 
 }  // namespace
 
@@ -55,6 +62,7 @@ void UICopyHero::setdata(int heroCopyId) {
     halo_ = map_->addChild(createanisprite(mapkit::kHalo, true, false, true, 0));
     buildFigures();
     if (MainScene* main = MainScene::getIns()) main->showtalk(json::integer(record(), "talkID", 0), -1, "");
+    buildTitle();
     buildLeaveButton();
     refresh();
     TouchListener* listener = addTouchListener(true);
@@ -103,6 +111,20 @@ void UICopyHero::armFigure(AniSprite& figure) {
     });
 }
 
+void UICopyHero::buildTitle() {
+    auto bar = Sprite::create(kTitleBar);
+    bar->setAnchor({0.5f, 1});
+    bar->setPosition(MainScene::offx(512), 660);
+    bar->setScale(MainScene::offscale, kTitleBarHeight);
+    addChild(bar);
+    auto title = Label::create(json::text(record(), "hcopyName"), "Arial", 28);
+    title->setName("lb_title");
+    title->setColor({240, 210, 122});
+    title->enableShadow();
+    title->setPosition(MainScene::offx(512), kTitleY);
+    addChild(title);
+}
+
 void UICopyHero::buildLeaveButton() {
     mapkit::wholeFrame(kLeaveNormal, std::string("fight/") + kLeaveNormal);
     mapkit::wholeFrame(kLeaveSelected, std::string("fight/") + kLeaveSelected);
@@ -115,6 +137,12 @@ void UICopyHero::buildLeaveButton() {
     menu->setPosition(0, 0);
     leave_ = menu->addChild(button);
     addChild(menu);
+    auto word = Label::create(kLeaveWord, "Arial", 18);
+    word->setColor({240, 210, 122});
+    word->enableShadow();
+    word->setAnchor({1, 0.5f});
+    word->setPosition(leave_->position() - Vec2{kLeaveWordLeft, 0});
+    addChild(word);
 }
 
 void UICopyHero::drag(Vec2 delta) {

@@ -52,6 +52,7 @@ class UICopyHero : public vorlan::Layer {
   private:
     void buildBackground();
     void buildFigures();
+    void buildTitle();
     void buildLeaveButton();
     void armFigure(AniSprite& figure);
     void showCleared();
