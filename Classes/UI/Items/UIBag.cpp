@@ -373,9 +373,9 @@ Vec2 UIBag::selecticon(const ShownItem& item) {
                                              static_cast<ItemwithCount*>(std::get<UseItem*>(item)));
             icon->showchose(hit);
             if (hit) {
-                const Vec2 world = cell->toWorld(icon->position());
-                const Vec2 local = toLocal(world);
-                anchor = {local.x + positionX() - kPopupShiftX, local.y + positionY()};
+                // The icon's place in the bag, through its row and the grid's scroll, a little to its left.
+                const Vec2 local = toLocal(cell->toWorld(icon->position()));
+                anchor = {local.x - kPopupShiftX, local.y};
             }
         }
     }
