@@ -108,6 +108,17 @@ void UIBag::filled(BagListKind kind) {
         grid_->reloadData();
         grid_->scrollToTop();
     }
+    showhint();
+}
+
+// An empty list says what would stand in it and where such things come from: one line a list kind.
+void UIBag::showhint() {
+    const int shown = static_cast<int>(listkind);
+    for (int kind = static_cast<int>(BagListKind::Equip); kind <= static_cast<int>(BagListKind::Yuansu);
+         ++kind) {
+        if (Node* hint = childByName("lb_empty" + std::to_string(kind)))
+            hint->setVisible(kind == shown && itemcount() == 0);
+    }
 }
 
 void UIBag::apendall() {
