@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kNameSize = 18, kTagSize = 14;
 constexpr float kNameY = 10, kTagY = 28;
-constexpr float kTagGap = 3;  // between the name's plate and the tag's
+constexpr float kTagGap = 6;  // between the name's plate and the tag's
 constexpr Color3B kTagColour{0, 255, 0};
 // A decision starts a walk when the draw mod 100 is above this (49 chances in 100).
 constexpr int kStayUpTo = 50;
@@ -76,7 +76,7 @@ void PetNode::setdata(PetObj* shown) {
     // The tag hangs from its line down to just under the name.
     const float nameFoot = kNameY - name->contentSize().height;
     if (const float tall = lb_eq->contentSize().height; tall > 0)
-        lb_eq->setAnchor({0.5f, (kTagY - nameFoot + kTagGap) / tall});
+        lb_eq->setAnchor({0.5f, (kTagY - (nameFoot - kTagGap - tall)) / tall});
     petkit::addPlate(*lb_eq);
 
     TouchListener* listener = name->addTouchListener(false);
