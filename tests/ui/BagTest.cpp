@@ -63,7 +63,8 @@ class BagTest : public CampaignTest {
         return out;
     }
 
-    void tapicon(IconItem& icon) { player.tapAt(icon.toWorld({0, 0})); }
+    // Taps the lower half of an icon: an open pop-up stands on the upper half of the icon it was opened for.
+    void tapicon(IconItem& icon) { player.tapAt(icon.toWorld({0, -20})); }
 
     EquipObj* firstpiece() { return data->equipvec.empty() ? nullptr : data->equipvec.front().get(); }
 };

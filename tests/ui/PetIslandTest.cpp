@@ -9,6 +9,7 @@
 #include "Classes/UI/Pets/PetSkillTable.h"
 #include "Classes/UI/Pets/UIJinhuaCell.h"
 #include "Classes/UI/Widgets/IconItem.h"
+#include "Classes/UI/Widgets/Kit.h"
 #include "tests/ui/PetFixture.h"
 
 using namespace vorlan;
@@ -18,7 +19,21 @@ namespace {
 
 constexpr int kTurtleEgg = 110011;
 
-class PetIslandTest : public PetTest {};
+class PetIslandTest : public PetTest {
+  protected:
+    // A button that cannot be pressed shows its greyed picture and a grey caption; one that can, its own.
+    static void expectLooksPressable(MenuItem& button, bool pressable) {
+        ASSERT_NE(button.disabledImage(), nullptr);
+        EXPECT_EQ(button.disabledImage()->visible(), !pressable);
+        ASSERT_NE(button.normalImage(), nullptr);
+        EXPECT_EQ(button.normalImage()->visible(), pressable);
+        for (const auto& child : button.children()) {
+            if (auto* caption = dynamic_cast<Label*>(child.get())) {
+                EXPECT_EQ(caption->color() == kit::kGrey, !pressable) << caption->text();
+            }
+        }
+    }
+};
 
 TEST_F(PetIslandTest, AnEggUsedInTheBagHatchesAPetThatWandersTheIsland) {
     data->useitemvec.clear();
@@ -160,6 +175,7 @@ TEST_F(PetIslandTest, TeachEvolveStrengthenAndUseThenARestartKeepsIt) {
     EXPECT_TRUE(player.shows("PR:120/1120"));
     EXPECT_EQ(panel->lb_tiaojian->text(), "宠物50级可以进化");
     EXPECT_FALSE(panel->mi_jinhua->enabled());
+    expectLooksPressable(*panel->mi_jinhua, false);
     panel->cb_jinhua(nullptr);
     EXPECT_EQ(pet->getJLv(), 0);
     // Closing shows the details again; feeding brings the experience; the panel evolves.
@@ -179,12 +195,14 @@ TEST_F(PetIslandTest, TeachEvolveStrengthenAndUseThenARestartKeepsIt) {
     panel = child<UIPetJinhua>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->mi_jinhua->enabled());
+    expectLooksPressable(*panel->mi_jinhua, true);
     ASSERT_TRUE(player.tap("mi_jinhua"));
     EXPECT_EQ(tip(), "进化成功");
     EXPECT_EQ(pet->getJLv(), 1);
     EXPECT_EQ(pet->getJExp(), 300);
     EXPECT_TRUE(player.shows("PR:300/1120"));
     EXPECT_FALSE(panel->mi_jinhua->enabled());
+    expectLooksPressable(*panel->mi_jinhua, false);
     ASSERT_TRUE(player.tap("mi_close"));
     player.frames();
     EXPECT_EQ(player.text("lb_jinhualv"), "1");

@@ -108,6 +108,17 @@ void UIBag::filled(BagListKind kind) {
         grid_->reloadData();
         grid_->scrollToTop();
     }
+    showhint();
+}
+
+// An empty list says what would stand in it and where such things come from: one line a list kind.
+void UIBag::showhint() {
+    const int shown = static_cast<int>(listkind);
+    for (int kind = static_cast<int>(BagListKind::Equip); kind <= static_cast<int>(BagListKind::Yuansu);
+         ++kind) {
+        if (Node* hint = childByName("lb_empty" + std::to_string(kind)))
+            hint->setVisible(kind == shown && itemcount() == 0);
+    }
 }
 
 void UIBag::apendall() {
@@ -373,9 +384,9 @@ Vec2 UIBag::selecticon(const ShownItem& item) {
                                              static_cast<ItemwithCount*>(std::get<UseItem*>(item)));
             icon->showchose(hit);
             if (hit) {
-                const Vec2 world = cell->toWorld(icon->position());
-                const Vec2 local = toLocal(world);
-                anchor = {local.x + positionX() - kPopupShiftX, local.y + positionY()};
+                // The icon's place in the bag, through its row and the grid's scroll, a little to its left.
+                const Vec2 local = toLocal(cell->toWorld(icon->position()));
+                anchor = {local.x - kPopupShiftX, local.y};
             }
         }
     }

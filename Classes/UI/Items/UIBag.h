@@ -139,6 +139,7 @@ class UIBag : public CCBLayerBase, public vorlan::TableSource {
     BagListKind listkind = BagListKind::Equip;  // written by every fill operation
 
   private:
+    void showhint();
     // The common steps of every fill: set the kind, close the pop-up, reload from the top.
     void filled(BagListKind kind);
     // The last fill again, after an action or when a stale item was found.

@@ -104,6 +104,13 @@ void UIBaowuxilian::refresh(ActorObj* hero) {
                           kListY - kListStepY * static_cast<float>(i / 2));
         list_->addChild(icon, 0, static_cast<int>(i));
     }
+    showhints();
+}
+
+// Until a treasure is chosen the value side says what to do, or that the hero wears none.
+void UIBaowuxilian::showhints() {
+    if (Node* hint = childByName("lb_empty")) hint->setVisible(treasures_.empty());
+    if (Node* hint = childByName("lb_pick")) hint->setVisible(!treasures_.empty() && !selected_);
 }
 
 void UIBaowuxilian::showright(BaowuObj* treasure) {
@@ -115,6 +122,7 @@ void UIBaowuxilian::showright(BaowuObj* treasure) {
     }
     const bool pending = treasure && !treasure->newprovec.empty();
     if (nd_tihuan) nd_tihuan->setVisible(pending);
+    showhints();
     if (!treasure) return;
     addColumn(treasure->provec, kCurrentX, false);
     addColumn(treasure->newprovec, kPendingX, true);

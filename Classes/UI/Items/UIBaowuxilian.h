@@ -54,6 +54,7 @@ class UIBaowuxilian : public CCBLayerBase {
     vorlan::Node* nd_tihuan = nullptr;  // holds the eight accept buttons, tagged by slot
 
   private:
+    void showhints();
     enum class Price { Gold, Money, MaxGold };
     void reroll(Price price);
     // Draws one column (the current or the pending set) with its origin at x0.

@@ -16,6 +16,8 @@ using namespace vorlan;
 
 namespace {
 
+constexpr float kRefineShiftX = -30;
+
 using kit::setShown;
 using kit::setText;
 
@@ -115,6 +117,9 @@ void UIZhuangshi::onEnter() {
     if (nd_mu) nd_mu->setLocalZOrder(1);
     levels_ = (nd_l1 ? nd_l1 : this)->addChild(Node::create());
     refine_ = (nd_jinglian ? nd_jinglian : this)->addChild(Node::create());
+    // The two columns stand a little left in their box, so that the accept buttons of the right column end
+    // inside it.
+    refine_->setPositionX(kRefineShiftX);
     enhance_ = (nd_qianghua ? nd_qianghua : this)->addChild(Node::create());
     source_ = std::make_unique<kit::ListSource>(
         kRowSize, [] { return static_cast<int>(GameData::getIns()->zssuitvec.size()); },

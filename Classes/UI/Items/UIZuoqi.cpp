@@ -23,6 +23,11 @@ using kit::setText;
 
 constexpr Vec2 kInUseMark{-15, -30};
 constexpr float kInUseSize = 20;
+// The mark's text stands a quarter of its width left of its point, which keeps it inside the icon's frame.
+constexpr Vec2 kInUseAnchor{0.25f, 0.5f};
+// Each mount's name over its icon.
+constexpr float kNameY = 50, kNameSize = 14;
+constexpr Color3B kNameColour{240, 224, 180};
 constexpr float kColumnX = 50, kColumnStep = 100, kRowY = 45;
 // The seven value kinds, in the order of the labels.
 constexpr PROPERTY kKinds[] = {PRO_LIFE,   PRO_PHYATT, PRO_KILATT, PRO_MAGATT,
@@ -114,6 +119,15 @@ void UIZuoqi::onEnter() {
     table_->reloadData();
     showCaption();
     if (nd_vaulenode) nd_vaulenode->setVisible(false);
+    showhints();
+}
+
+// Without mounts the screen says where they come from; with mounts, until one is chosen, the value side says
+// to choose one.
+void UIZuoqi::showhints() {
+    const bool none = GameData::getIns()->zuoqivec.empty();
+    if (Node* hint = childByName("lb_empty")) hint->setVisible(none);
+    if (Node* hint = childByName("lb_pick")) hint->setVisible(!none && !chosen_);
 }
 
 void UIZuoqi::fillRow(TableViewCell& cell, int row) {
@@ -131,8 +145,14 @@ void UIZuoqi::fillRow(TableViewCell& cell, int row) {
             auto mark = Label::create("装备中", "Arial", kInUseSize);
             mark->setColor(kit::kGreen);
             mark->setPosition(kInUseMark);
-            icon->addChild(mark);
+            mark->setAnchor(kInUseAnchor);
+            mark->enableShadow();
+            icon->addChild(mark, 1);
         }
+        auto name = Label::create(mount->getName(), "Arial", kNameSize);
+        name->setColor(kNameColour);
+        name->setPositionY(kNameY);
+        icon->addChild(name, 1);
         cell.addChild(icon, 0, kIconTag + c);
     }
 }
@@ -148,6 +168,7 @@ void UIZuoqi::choseitem(ZuoqiObj* mount) {
     if (mount == chosen_) return;
     if (nd_vaulenode) nd_vaulenode->setVisible(true);
     chosen_ = mount;
+    showhints();
     preview_->removeAllChildren();
     refreshme();
     buildPreview();

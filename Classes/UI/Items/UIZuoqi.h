@@ -69,6 +69,7 @@ class UIZuoqi : public CCBLayerBase {
     vorlan::Sprite* sp_selete = nullptr;
 
   private:
+    void showhints();
     void fillRow(vorlan::TableViewCell& cell, int row);
     void buildPreview();
     void showCaption();

@@ -159,6 +159,7 @@ void UIqianghua::refresh(ActorObj* hero) {
     hero_ = hero;
     if (nd_zbright) nd_zbright->setVisible(false);
     const Items items = gather(owned(hero) ? hero : nullptr);
+    showhint(items.empty());
     if (items.empty()) return;
     if (nd_zbright) nd_zbright->setVisible(true);
     equips_ = items.equips;
@@ -167,6 +168,14 @@ void UIqianghua::refresh(ActorObj* hero) {
     elements_ = items.elements;
     addRows(items);
     showFirst(items);
+}
+
+// An empty tab says what belongs on it and where such things come from; the layout holds one line a tab.
+void UIqianghua::showhint(bool empty) {
+    for (int tab = kEquip; tab <= kElement; ++tab) {
+        if (Node* hint = childByName("lb_empty" + std::to_string(tab)))
+            hint->setVisible(empty && tab == tab_);
+    }
 }
 
 void UIqianghua::addRows(const Items& items) {

@@ -92,6 +92,7 @@ class UIqianghua : public CCBLayerBase {
     vorlan::Label* lb_yjqh = nullptr;
 
   private:
+    void showhint(bool empty);
     // The hero's items of the current tab, in row order, gathered afresh from the hero's slots.
     struct Items {
         std::vector<EquipObj*> equips;

@@ -76,6 +76,7 @@ void UIxiangqian::onEnter() {
     table->setPosition(kTableAt);
     table_ = addChild(table);
     table_->reloadData();
+    showhint();
     if (nd_chose) nd_chose->setLocalZOrder(1);
     popups_ = addChild(Node::create(), 2);
     if (lb_exp) lb_exp->setText(format("%d", GameData::getIns()->getBaoshiexp()));
@@ -117,6 +118,12 @@ void UIxiangqian::reloadKeepingOffset() {
     const Vec2 offset = table_->contentOffset();
     table_->reloadData();
     table_->setContentOffset(offset);
+    showhint();
+}
+
+// An empty gem bag says where gems come from.
+void UIxiangqian::showhint() {
+    if (Node* hint = childByName("lb_empty")) hint->setVisible(GameData::getIns()->gemvec.empty());
 }
 
 void UIxiangqian::fillRow(TableViewCell& cell, int row) {

@@ -67,6 +67,7 @@ class UIxiangqian : public CCBLayerBase {
     void fillRow(vorlan::TableViewCell& cell, int row);
     void redraw();
     void reloadKeepingOffset();
+    void showhint();
     // The hero's piece of a slot 1..7, or null.
     EquipObj* pieceOf(int slot) const;
     void markInlaid(GemObj* gem);

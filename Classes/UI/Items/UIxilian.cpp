@@ -118,6 +118,7 @@ void UIxilian::refresh(ActorObj* hero) {
     const bool transferring = mode_ == kTransfer;
     refine_->setVisible(!transferring);
     transfer_->setVisible(transferring);
+    showhints();
 }
 
 void UIxilian::refreshfortype() {
@@ -139,6 +140,21 @@ void UIxilian::showright(EquipObj* piece) {
         showTransfer(piece);
     } else {
         showRefine(piece);
+    }
+    showhints();
+}
+
+// Until there is something to compare, the right-hand side says what to do, or why there is nothing.
+void UIxilian::showhints() {
+    const bool transferring = mode_ == kTransfer;
+    const bool nothing = pieces_.empty() && (!transferring || pair_.empty());
+    const std::pair<const char*, bool> hints[] = {
+        {"lb_empty", nothing},
+        {"lb_pick", !nothing && !transferring && !selected_},
+        {"lb_pickpair", !nothing && transferring && pair_.empty()},
+    };
+    for (auto [name, shown] : hints) {
+        if (Node* hint = childByName(name)) hint->setVisible(shown);
     }
 }
 

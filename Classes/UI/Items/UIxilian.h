@@ -78,6 +78,7 @@ class UIxilian : public CCBLayerBase {
     void switchMode(Mode mode, vorlan::Node* sender);
     void showRefine(EquipObj* piece);
     void showTransfer(EquipObj* piece);
+    void showhints();
     bool acceptsTarget(const EquipObj& piece) const;
     void refine(bool gold);
     void transfer(bool gold);

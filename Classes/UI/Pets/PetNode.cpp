@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kNameSize = 18, kTagSize = 14;
 constexpr float kNameY = 10, kTagY = 28;
+constexpr float kTagGap = 6;  // between the name's plate and the tag's
 constexpr Color3B kTagColour{0, 255, 0};
 // A decision starts a walk when the draw mod 100 is above this (49 chances in 100).
 constexpr int kStayUpTo = 50;
@@ -65,11 +66,17 @@ void PetNode::setdata(PetObj* shown) {
     Label* name = addChild(Label::create(text, "Arial", kNameSize));
     name->setColor(petkit::qualityColour(*pet));
     name->setPositionY(kNameY);
+    // The name hangs from its line down under the feet, so that it never covers the pet.
+    name->setAnchor({0.5f, 1});
     petkit::addPlate(*name);
 
     lb_eq = addChild(Label::create("装备中", "Arial", kTagSize));
     lb_eq->setColor(kTagColour);
     lb_eq->setPositionY(kTagY);
+    // The tag hangs from its line down to just under the name.
+    const float nameFoot = kNameY - name->contentSize().height;
+    if (const float tall = lb_eq->contentSize().height; tall > 0)
+        lb_eq->setAnchor({0.5f, (kTagY - (nameFoot - kTagGap - tall)) / tall});
     petkit::addPlate(*lb_eq);
 
     TouchListener* listener = name->addTouchListener(false);

@@ -92,6 +92,8 @@ bool UIPetCangku::showingStored() const {
 
 void UIPetCangku::refresh() {
     const auto& list = GameData::getIns()->petcangkuvec;
+    // An empty warehouse says how pets come into it.
+    if (Node* hint = childByName("lb_empty")) hint->setVisible(list.empty());
     if (list.empty()) {
         if (nd_state) nd_state->setVisible(false);
         if (nd_detail) nd_detail->removeAllChildren();

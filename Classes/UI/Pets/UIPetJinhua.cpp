@@ -11,6 +11,11 @@
 
 using namespace vorlan;
 
+namespace {
+// The caption of a button that can be pressed.
+constexpr Color3B kCaptionColour{240, 210, 122};
+}  // namespace
+
 void UIPetJinhua::setdata(PetObj* shown) {
     pet = shown;
     if (sp_kejinhua) sp_kejinhua->setLocalZOrder(1);
@@ -38,7 +43,14 @@ void UIPetJinhua::refresh() {
         cell->setdata(pet, next);
     }
     const bool may = pet->canjinhua();
-    if (mi_jinhua) mi_jinhua->setEnabled(may);
+    if (mi_jinhua) {
+        mi_jinhua->setEnabled(may);
+        // A button that cannot be pressed looks it: the greyed picture and a grey caption.
+        for (const auto& child : mi_jinhua->children()) {
+            if (auto* caption = dynamic_cast<Label*>(child.get()))
+                caption->setColor(may ? kCaptionColour : kit::kGrey);
+        }
+    }
     if (sp_kejinhua) sp_kejinhua->setVisible(may);
     char text[64];
     std::snprintf(text, sizeof text, "宠物%d级可以进化", pet->getneedjinjielv());
