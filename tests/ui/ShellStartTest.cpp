@@ -69,6 +69,36 @@ TEST_F(ShellTest, TitleLoadsThenNewGameWithTypedChineseName) {
     EXPECT_FALSE(player.shows("存档失败"));
 }
 
+// A name with no visible character is refused like an empty one; any other name is kept as typed.
+TEST_F(ShellTest, ANameOfBlanksIsRefusedAndEveryOtherNameKeptAsTyped) {
+    start();
+    touchTitleAndLoad();
+    auto* page = dynamic_cast<UICreate*>(main->currentPage());
+    ASSERT_NE(page, nullptr);
+    const char* refused[] = {"", "   ", "\u3000\u3000", "\t", " \t\u3000 ", "\u200b"};
+    for (const char* name : refused) {
+        player.tapAt(Player::middle(*page->namebox()));
+        simulate::type(name);
+        Director::shared().keyReturn();
+        ASSERT_EQ(page->lb_name->text(), name);
+        ASSERT_TRUE(player.tap("启航"));
+        EXPECT_TRUE(player.shows("请先输入名字")) << "[" << name << "]";
+        EXPECT_EQ(main->currentType(), LT_CREATE) << "[" << name << "]";
+        EXPECT_FALSE(std::filesystem::exists(save())) << "[" << name << "]";
+        player.wait(3);  // the tip fades before the next try
+    }
+    for (const char* name : {" 海 ", "海", "a b", "\u3000潮", "0", "_"})
+        EXPECT_TRUE(UICreate::isvisiblename(name)) << "[" << name << "]";
+
+    // Blanks around a visible character stay exactly as typed.
+    player.tapAt(Player::middle(*page->namebox()));
+    simulate::type(" 海 ");
+    Director::shared().keyReturn();
+    ASSERT_TRUE(player.tap("启航"));
+    EXPECT_EQ(main->currentType(), LT_TOWN);
+    EXPECT_EQ(GameData::getIns()->name, " 海 ");
+}
+
 TEST_F(ShellTest, NextStartLoadsTheSaveAndRewritesTheBackup) {
     earlierRunSaved(11004, "潮生");
     std::filesystem::remove(save(GameData::kBackupName));
