@@ -48,13 +48,21 @@ TEST_F(ShellTest, TitleLoadsThenNewGameWithTypedChineseName) {
     EXPECT_FALSE(std::filesystem::exists(save()));
 
     // Seven characters typed: the box keeps six; the name is what editing returned.
+    EXPECT_FALSE(page->namebox()->caret()->visible());
     player.tapAt(Player::middle(*page->namebox()));
     EXPECT_EQ(page->namebox()->text(), "");
     simulate::type("海风号的船长");
     simulate::type("们");
     EXPECT_EQ(page->namebox()->text(), "海风号的船长");
+    // While typing, a caret stands after the last character.
+    Node* caret = page->namebox()->caret();
+    ASSERT_TRUE(caret->visible());
+    const Label* typed = page->namebox()->label();
+    EXPECT_GE(caret->positionX(), typed->positionX() + typed->contentSize().width);
+    EXPECT_LT(caret->positionX(), page->namebox()->contentSize().width);
     Director::shared().keyReturn();
     EXPECT_EQ(page->lb_name->text(), "海风号的船长");
+    EXPECT_FALSE(caret->visible());
 
     ASSERT_TRUE(player.tap("启航"));
     GameData* data = GameData::getIns();
