@@ -7,7 +7,11 @@ namespace vorlan {
 
 namespace {
 constexpr float kPadding = 6;  // design units between the box's edge and its text
-}
+// The caret: a thin upright bar after the text, blinking while the box is being typed into.
+constexpr float kCaretWidth = 2;
+constexpr float kCaretBlink = 0.5f;  // seconds shown, then as long hidden
+constexpr const char* kCaretKey = "caret";
+}  // namespace
 
 EditBox::EditBox(Size size, const std::string& background) {
     setAnchor({0.5f, 0.5f});
@@ -22,6 +26,11 @@ EditBox::EditBox(Size size, const std::string& background) {
     label->setAnchor({0, 0.5f});
     label->setPosition(kPadding, size.height / 2);
     label_ = addChild(label);
+    const float caretHeight = size.height * 0.6f;
+    auto caret = LayerColor::create({0, 0, 0, 255}, {kCaretWidth, caretHeight});
+    caret->setPositionY((size.height - caretHeight) / 2);
+    caret->setVisible(false);
+    caret_ = addChild(caret);
     TouchListener* l = addTouchListener(true);
     l->onBegan = [this](const Touch& t) { return hitTest(t.location); };
     l->onEnded = [this](const Touch& t) {
@@ -68,7 +77,10 @@ void EditBox::beginEditing() {
     if (editing() || !running()) return;
     Ptr<Node> keep(this);
     Director::shared().beginEditing(this);
+    if (!editing()) return;
+    schedule([this](float) { caret_->setVisible(!caret_->visible()); }, kCaretBlink, kCaretKey);
     if (delegate_) delegate_->editingBegan(*this);
+    refresh();
 }
 
 void EditBox::insert(std::string_view utf8Text) {
@@ -99,6 +111,7 @@ void EditBox::backspace() {
 }
 
 void EditBox::returned() {
+    unschedule(kCaretKey);
     composing_.clear();
     refresh();
     if (delegate_) delegate_->editingReturned(*this);
@@ -112,6 +125,10 @@ void EditBox::refresh() {
     bool empty = text_.empty() && composing_.empty();
     label_->setText(empty ? placeholder_ : text_ + composing_);
     label_->setColor(empty ? Color3B{160, 160, 160} : fontColor_);
+    // While typing, the caret stands after the text (at the start when only the placeholder shows).
+    caret_->setColor(fontColor_);
+    caret_->setPositionX(kPadding + (empty ? 0 : label_->contentSize().width) + 1);
+    caret_->setVisible(editing());
 }
 
 }  // namespace vorlan

@@ -37,6 +37,8 @@ class EditBox : public Node {
     bool editing() const;
     void beginEditing();
     Label* label() const { return label_; }
+    // The caret, shown (and blinking) only while the box is being typed into.
+    Node* caret() const { return caret_; }
     // Tints the box's background.
     void setColor(Color3B c) override;
     void onExit() override;
@@ -55,6 +57,7 @@ class EditBox : public Node {
     int maxLength_ = 0;
     Color3B fontColor_ = colors::kWhite;
     Label* label_ = nullptr;
+    Node* caret_ = nullptr;
     Scale9Sprite* background_ = nullptr;
     EditBoxDelegate* delegate_ = nullptr;
 };

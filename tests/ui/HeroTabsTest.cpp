@@ -129,6 +129,12 @@ TEST_F(HeroTabs, EachKindGoesOnFromTheBagAndComesOffThroughItsSlot) {
         EXPECT_FLOAT_EQ(screen->positionX(), UIHeroState::kBagX) << "the bag stays in view";
 
         tapSlot(*tab, kind.slot);
+        // The take-off pop-up stands whole on the screen, its title clear of the hero strip above.
+        if (EquipDetil* detail = popup(tab)) {
+            const Size size = detail->s9_back->contentSize();
+            EXPECT_LE(detail->s9_back->toWorld({0, size.height}).y, MainScene::kHeroStripY);
+            EXPECT_GE(detail->s9_back->toWorld({0, 0}).y, 0);
+        }
         tapPopupButton(tab);
         EXPECT_EQ(kind.worn(*leader()), nullptr);
         EXPECT_TRUE(kind.owned(*data, item));

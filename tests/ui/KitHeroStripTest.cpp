@@ -73,12 +73,26 @@ TEST_F(KitHeroStripTest, RowScrollsOverTheRoster) {
     }
     EXPECT_EQ(inView, 10);
     EXPECT_TRUE(player.shows("水手0"));
+    // The cut portrait at the right end lies under the shaded edge that says more follow; none at the left.
+    EXPECT_TRUE(strip->moreright()->visibleOnStage());
+    EXPECT_FALSE(strip->moreleft()->visibleOnStage());
     player.tapAt({900, 580});
     // Dragging shows the last one.
     simulate::drag({900, 580}, {100, 580}, 8);
     player.frames();
     ASSERT_NE(icon(11), nullptr);
     EXPECT_LT(icon(11)->toWorld({0, 0}).x, 50 + 920);
+    EXPECT_FALSE(strip->moreright()->visibleOnStage()) << "the last portrait is whole at the row's end";
+    EXPECT_TRUE(strip->moreleft()->visibleOnStage());
+}
+
+TEST_F(KitHeroStripTest, ARowThatFitsShowsNoShadedEdge) {
+    auto& roster = GameData::getIns()->actorvec;
+    roster.resize(4);
+    strip->show(true);
+    player.frames();
+    EXPECT_FALSE(strip->moreright()->visibleOnStage());
+    EXPECT_FALSE(strip->moreleft()->visibleOnStage());
 }
 
 TEST_F(KitHeroStripTest, ShowingChoosesTheFirstHeroAndATapChoosesAnother) {

@@ -48,13 +48,21 @@ TEST_F(ShellTest, TitleLoadsThenNewGameWithTypedChineseName) {
     EXPECT_FALSE(std::filesystem::exists(save()));
 
     // Seven characters typed: the box keeps six; the name is what editing returned.
+    EXPECT_FALSE(page->namebox()->caret()->visible());
     player.tapAt(Player::middle(*page->namebox()));
     EXPECT_EQ(page->namebox()->text(), "");
     simulate::type("海风号的船长");
     simulate::type("们");
     EXPECT_EQ(page->namebox()->text(), "海风号的船长");
+    // While typing, a caret stands after the last character.
+    Node* caret = page->namebox()->caret();
+    ASSERT_TRUE(caret->visible());
+    const Label* typed = page->namebox()->label();
+    EXPECT_GE(caret->positionX(), typed->positionX() + typed->contentSize().width);
+    EXPECT_LT(caret->positionX(), page->namebox()->contentSize().width);
     Director::shared().keyReturn();
     EXPECT_EQ(page->lb_name->text(), "海风号的船长");
+    EXPECT_FALSE(caret->visible());
 
     ASSERT_TRUE(player.tap("启航"));
     GameData* data = GameData::getIns();
@@ -67,6 +75,36 @@ TEST_F(ShellTest, TitleLoadsThenNewGameWithTypedChineseName) {
     ASSERT_EQ(main->history().size(), 2u);
     EXPECT_EQ(main->history()[1].type, LT_TOWN);
     EXPECT_FALSE(player.shows("存档失败"));
+}
+
+// A name with no visible character is refused like an empty one; any other name is kept as typed.
+TEST_F(ShellTest, ANameOfBlanksIsRefusedAndEveryOtherNameKeptAsTyped) {
+    start();
+    touchTitleAndLoad();
+    auto* page = dynamic_cast<UICreate*>(main->currentPage());
+    ASSERT_NE(page, nullptr);
+    const char* refused[] = {"", "   ", "\u3000\u3000", "\t", " \t\u3000 ", "\u200b"};
+    for (const char* name : refused) {
+        player.tapAt(Player::middle(*page->namebox()));
+        simulate::type(name);
+        Director::shared().keyReturn();
+        ASSERT_EQ(page->lb_name->text(), name);
+        ASSERT_TRUE(player.tap("启航"));
+        EXPECT_TRUE(player.shows("请先输入名字")) << "[" << name << "]";
+        EXPECT_EQ(main->currentType(), LT_CREATE) << "[" << name << "]";
+        EXPECT_FALSE(std::filesystem::exists(save())) << "[" << name << "]";
+        player.wait(3);  // the tip fades before the next try
+    }
+    for (const char* name : {" 海 ", "海", "a b", "\u3000潮", "0", "_"})
+        EXPECT_TRUE(UICreate::isvisiblename(name)) << "[" << name << "]";
+
+    // Blanks around a visible character stay exactly as typed.
+    player.tapAt(Player::middle(*page->namebox()));
+    simulate::type(" 海 ");
+    Director::shared().keyReturn();
+    ASSERT_TRUE(player.tap("启航"));
+    EXPECT_EQ(main->currentType(), LT_TOWN);
+    EXPECT_EQ(GameData::getIns()->name, " 海 ");
 }
 
 TEST_F(ShellTest, NextStartLoadsTheSaveAndRewritesTheBackup) {

@@ -246,9 +246,25 @@ TableViewCell* UIGift::cellAt(TableView& table, int index) {
         icon->showchose(false);
         icon->setPosition(kIconX + kIconStep * static_cast<float>(i), kIconY);
         icon->addtouch(this, &UIGift::choseitem);
+        badgecount(*icon);
         cell->addChild(icon);
     }
     return cell;
+}
+
+void UIGift::badgecount(IconItem& icon) {
+    Label* count = icon.countLabel();
+    if (!count) return;
+    // The count stands on a small dark plate in the picture's corner, inside the quality frame.
+    constexpr Vec2 kCorner{34, -34};
+    constexpr float kPad = 4;
+    count->setAnchor({1, 0});
+    count->setPosition(kCorner);
+    count->setLocalZOrder(2);
+    const Size text = count->contentSize();
+    auto plate = LayerColor::create({14, 42, 71, 220}, {text.width + 2 * kPad, text.height});
+    plate->setPosition(kCorner.x - text.width - kPad, kCorner.y);
+    icon.addChild(plate, 1);
 }
 
 void UIGift::choseitem(HaoganItem* gift) {

@@ -12,6 +12,7 @@
 
 class ActorObj;
 class HaoganItem;
+class IconItem;
 
 class UIGift : public CCBLayerBase, public vorlan::TableSource {
   public:
@@ -76,6 +77,8 @@ class UIGift : public CCBLayerBase, public vorlan::TableSource {
     vorlan::Node* nd_likes = nullptr;  // the plates of the liked and disliked kinds (not for the leader)
 
   private:
+    // Puts a stack icon's count on its own plate in the picture's corner.
+    static void badgecount(IconItem& icon);
     void drawLikes();
     void drawSkill();
     void drawBar();

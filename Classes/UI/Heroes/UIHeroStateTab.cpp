@@ -14,6 +14,8 @@ constexpr float kMiddleX = 212;
 // The pop-up's gap from the slot's centre and its bottom line in the tab.
 constexpr float kPopupGap = 50;
 constexpr float kPopupY = 20;
+// A tall pop-up moves down until its title clears the hero strip, with this gap.
+constexpr float kStripGap = 6;
 
 }  // namespace
 
@@ -70,6 +72,11 @@ void UIHeroStateTab::clearholder() {
 
 EquipDetil* UIHeroStateTab::addpopup(const Ptr<EquipDetil>& popup, Vec2 slot, int z) {
     const float x = slot.x < kMiddleX ? slot.x + kPopupGap : slot.x - kPopupGap - EquipDetil::kWidth;
-    popup->setPosition(x, kPopupY);
+    // The strip lies above the panels, so a pop-up whose top reached under it would lose its title.
+    const float height = popup->s9_back ? popup->s9_back->contentSize().height : 0;
+    const float top = toWorld({0, kPopupY + height}).y;
+    const float highest = MainScene::kHeroStripY - kStripGap;
+    const float y = top > highest ? kPopupY - (top - highest) : kPopupY;
+    popup->setPosition(x, y);
     return addChild(popup, z);
 }

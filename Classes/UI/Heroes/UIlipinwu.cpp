@@ -240,6 +240,8 @@ void UIlipinwu::cb_duihuan2(Node*) {
 void UIlipinwu::showRunYield(const std::map<int, int>& sums) {
     if (Node* old = yieldOverlay()) old->removeFromParent();
     Node* overlay = addChild(Node::create(), kOverlayZ);
+    // The overlay keeps the window's bottom as its own, wherever the house stands on the screen.
+    overlay->setPositionY(-positionY());
     overlay_ = overlay;
     overlayAlive_ = overlay->watch();
     // The overlay's dimmer starts where the gift house's margin does, kX left of it.

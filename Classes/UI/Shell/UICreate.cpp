@@ -24,7 +24,41 @@ constexpr Size kBoxSize{280, 60};
 constexpr const char* kBoxPicture = "fight/battlesp.png";
 constexpr const char* kNamePrompt = "请输入名字";
 constexpr const char* kNameMissing = "请先输入名字";
+
+// Characters that leave no mark on the screen: blanks of every width, tabs and line breaks, and the
+// zero-width joiners and marks an input method may leave behind.
+bool invisible(char32_t c) {
+    switch (c) {
+        case U'\t':
+        case U'\n':
+        case U'\v':
+        case U'\f':
+        case U'\r':
+        case U' ':
+        case 0x85:
+        case 0xA0:
+        case 0x1680:
+        case 0x180E:
+        case 0x2028:
+        case 0x2029:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000:
+        case 0xFEFF:
+            return true;
+        default:
+            break;
+    }
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return true;  // control characters
+    return (c >= 0x2000 && c <= 0x200F) || (c >= 0x2060 && c <= 0x2064);
+}
 }  // namespace
+
+bool UICreate::isvisiblename(const std::string& name) {
+    for (char32_t c : utf8::decode(name))
+        if (!invisible(c)) return true;
+    return false;
+}
 
 EditBox* creatbox(Node* parent, EditBoxDelegate* delegate, Vec2 position, Size size, int maxLength,
                   const std::string& text) {
@@ -92,7 +126,8 @@ void UICreate::cb_chose(Node* sender) {
 
 void UICreate::cb_start(Node*) {
     const std::string name = lb_name->text();
-    if (name.empty()) {
+    // A name of blanks alone would leave the captain nameless on every screen.
+    if (!isvisiblename(name)) {
         tips::show(kNameMissing, colors::kGreen);
         return;
     }

@@ -21,6 +21,8 @@ class UICreate : public CCBLayerBase, public vorlan::EditBoxDelegate {
     // The half-length portrait of leader 1..6 (0 for another number).
     static int portraitof(int number);
     int chosen() const { return chosen_; }
+    // Whether the name shows at least one visible character; a name of blanks counts as none.
+    static bool isvisiblename(const std::string& name);
     vorlan::EditBox* namebox() const { return box_; }
     vorlan::Node* portraitholder() const { return holder_; }
 

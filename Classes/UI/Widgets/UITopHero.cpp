@@ -19,7 +19,27 @@ UITopHero::UITopHero() {
     table->setDirection(ScrollDirection::Horizontal);
     table->setFillOrder(FillOrder::BottomUp);
     table_ = addChild(table, kTableZ);
+    table_->onScroll = [this](ScrollView&) { refreshedges(); };
+    const float viewWidth = table_->viewSize().width;
+    auto right = Sprite::create(kMorePicture);
+    right->setAnchor({1, 0});
+    right->setPosition(kTableX + viewWidth, kMoreY);
+    moreRight_ = addChild(right, kTableZ + 1);
+    auto left = Sprite::create(kMorePicture);
+    left->setAnchor({0, 0});
+    left->setFlipX(true);
+    left->setPosition(kTableX, kMoreY);
+    moreLeft_ = addChild(left, kTableZ + 1);
     table_->reloadData();
+    refreshedges();
+}
+
+void UITopHero::refreshedges() {
+    const float row = static_cast<float>(cellCount(*table_)) * kCellSize.width;
+    const float shown = -table_->contentOffset().x;  // how far the row has scrolled to the left
+    constexpr float kSlack = 1;
+    moreLeft_->setVisible(shown > kSlack);
+    moreRight_->setVisible(row - shown > table_->viewSize().width + kSlack);
 }
 
 Ptr<UITopHero> UITopHero::create() {
@@ -63,6 +83,7 @@ void UITopHero::show(bool shown) {
     setVisible(shown);
     if (!shown) return;
     table_->reloadData();
+    refreshedges();
     chosefirst();
 }
 
@@ -75,4 +96,5 @@ void UITopHero::chosefirst() {
 void UITopHero::settype(int type) {
     type_ = type;
     table_->reloadData();
+    refreshedges();
 }

@@ -16,6 +16,10 @@ class UITopHero : public vorlan::Node, public vorlan::TableSource {
     static constexpr float kTableHeight = 300;
     static constexpr int kTableZ = 99;
     static constexpr const char* kBackground = "ccbResources/topFrame.png";
+    // The shaded edge with a chevron that stands over either end of the row while portraits lie beyond
+    // it, so a portrait cut by the view reads as "scroll for more"; its bottom clears the frame's rail.
+    static constexpr const char* kMorePicture = "hero/strip_more.png";
+    static constexpr float kMoreY = 15;
 
     UITopHero();
     static vorlan::Ptr<UITopHero> create();
@@ -30,6 +34,9 @@ class UITopHero : public vorlan::Node, public vorlan::TableSource {
     vorlan::TableView* table() const { return table_; }
     // The portrait of a built cell, or null.
     static IconHero* iconOf(vorlan::TableViewCell& cell);
+    // The shaded edges at the row's left and right end; each shows while portraits lie beyond it.
+    vorlan::Sprite* moreleft() const { return moreLeft_; }
+    vorlan::Sprite* moreright() const { return moreRight_; }
 
     int cellCount(vorlan::TableView& table) override;
     vorlan::Size cellSize(vorlan::TableView& table) override;
@@ -37,6 +44,10 @@ class UITopHero : public vorlan::Node, public vorlan::TableSource {
     void cellTouched(vorlan::TableView& table, vorlan::TableViewCell& cell) override;
 
   private:
+    void refreshedges();
+
     int type_ = 0;
     vorlan::TableView* table_ = nullptr;
+    vorlan::Sprite* moreLeft_ = nullptr;
+    vorlan::Sprite* moreRight_ = nullptr;
 };
