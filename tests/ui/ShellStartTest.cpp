@@ -97,6 +97,10 @@ TEST_F(ShellTest, ANameOfBlanksIsRefusedAndEveryOtherNameKeptAsTyped) {
     }
     for (const char* name : {" 海 ", "海", "a b", "\u3000潮", "0", "_"})
         EXPECT_TRUE(UICreate::isvisiblename(name)) << "[" << name << "]";
+    // Fillers that a font draws as empty space, alone or together.
+    for (const char* name :
+         {"\u3164\u3164", "\u115f\u1160", "\uffa0", "\u2800", "\u00ad", "\ufe0f ", "\u034f"})
+        EXPECT_FALSE(UICreate::isvisiblename(name)) << "[" << name << "]";
 
     // Blanks around a visible character stay exactly as typed.
     player.tapAt(Player::middle(*page->namebox()));

@@ -25,8 +25,9 @@ constexpr const char* kBoxPicture = "fight/battlesp.png";
 constexpr const char* kNamePrompt = "请输入名字";
 constexpr const char* kNameMissing = "请先输入名字";
 
-// Characters that leave no mark on the screen: blanks of every width, tabs and line breaks, and the
-// zero-width joiners and marks an input method may leave behind.
+// Characters that leave no mark on the screen: blanks of every width, tabs and line breaks, the
+// zero-width joiners and marks an input method may leave behind, and the blank fillers of the Korean and
+// braille sets that fonts draw as empty space.
 bool invisible(char32_t c) {
     switch (c) {
         case U'\t':
@@ -37,20 +38,29 @@ bool invisible(char32_t c) {
         case U' ':
         case 0x85:
         case 0xA0:
+        case 0xAD:
+        case 0x34F:
+        case 0x61C:
+        case 0x115F:
+        case 0x1160:
         case 0x1680:
         case 0x180E:
         case 0x2028:
         case 0x2029:
         case 0x202F:
         case 0x205F:
+        case 0x2800:
         case 0x3000:
+        case 0x3164:
+        case 0xFFA0:
         case 0xFEFF:
             return true;
         default:
             break;
     }
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return true;  // control characters
-    return (c >= 0x2000 && c <= 0x200F) || (c >= 0x2060 && c <= 0x2064);
+    return (c >= 0x2000 && c <= 0x200F) || (c >= 0x2060 && c <= 0x2064) || (c >= 0x180B && c <= 0x180D) ||
+           (c >= 0xFE00 && c <= 0xFE0F);  // variation selectors
 }
 }  // namespace
 
