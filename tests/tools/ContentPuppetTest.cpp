@@ -244,6 +244,30 @@ TEST(ContentPuppet, PicturesAreDrawnAtTheFiguresSize) {
     }
 }
 
+// In battle a figure is drawn smaller, the tall ones more so (the smallest keep their size): none is taller than a column leaves room
+// for, and a taller figure never fights shorter than a smaller one.
+TEST(ContentPuppet, BattleFiguresFitTheColumnAndKeepTheirOrder) {
+    const char* templs[] = {R"("template": "humanoid")", R"("template": "beast", "kind": "crab")",
+                            R"("template": "beast", "kind": "octopus")",
+                            R"("template": "beast", "kind": "golem")"};
+    for (const char* templ : templs) {
+        int shorter = 0;
+        for (float size : {0.3f, 0.8f, 1.0f, 1.3f, 1.5f, 3.0f}) {
+            SCOPED_TRACE(std::string(templ) + " size " + std::to_string(size));
+            Look look = lookOf(std::string("{") + templ + "}");
+            look.size = size;
+            look.size = battleSize(look);
+            EXPECT_LE(look.size, size) << "never drawn larger than its own size";
+            Puppet p;
+            ASSERT_EQ(buildPuppet(look, "t_", p), "");
+            const int h = measuredHeight(picturesOf(p), p.actions.front().second);
+            EXPECT_LE(h, kTallestFighter);
+            EXPECT_GE(h, shorter);
+            shorter = h;
+        }
+    }
+}
+
 TEST(ContentPuppet, LooksKeepDefaultsForAbsentOrDamagedKeys) {
     const Look def;
     Look l = lookOf(R"({"hat": 3, "beard": "yes", "size": "big", "weapon": ["axe"], "coat": "#102030"})");

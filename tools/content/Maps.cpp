@@ -1,10 +1,12 @@
 #include "tools/content/Maps.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "Classes/Common/CommonHelper.h"
 #include "tools/content/Build.h"
+#include "tools/content/Puppet.h"
 
 namespace fs = std::filesystem;
 
@@ -16,9 +18,16 @@ std::string renamed(const std::string& name, const std::string& from, const std:
     return name.rfind(from, 0) == 0 ? to + name.substr(from.size()) : to + name;
 }
 
-// The map figures are the battle figures at this size: small enough for a floor of the tower and for
-// the touch square of 80 x 80 around their feet.
+// The map figures are the monsters at this share of their own size (their battle figures drawn larger
+// or smaller), small enough for a floor of the tower and for the touch square of 80 x 80 around their
+// feet. A battle figure is never enlarged for them: that would blur it, and a big one is tall enough.
 constexpr double kLittle = 0.6;
+
+double mapFactor(const Json::Value& source) {
+    const Look look = readLook(source);
+    const float fighting = battleSize(look);
+    return fighting > 0 ? std::min(1.0, kLittle * look.size / fighting) : kLittle;
+}
 
 // "x y" times the factor, as the frame files write two numbers.
 std::string times(const std::string& pair, double factor) {
@@ -82,7 +91,8 @@ void buildMapAnimations(Build& build) {
             if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
             const fs::path from = build.out() / "battleXML" / (name + "_stand");
             copyAnimation(build, monsters, from, from.string() + "_.json",
-                          build.out() / "animation" / "littleEnemy" / ("little_enemy_" + number), kLittle);
+                          build.out() / "animation" / "littleEnemy" / ("little_enemy_" + number),
+                          mapFactor(doc[name]));
         }
     }
     const fs::path effects = build.source() / "effects";
