@@ -244,6 +244,30 @@ TEST(ContentPuppet, PicturesAreDrawnAtTheFiguresSize) {
     }
 }
 
+// In battle a figure is drawn smaller, the tall ones more so (the smallest keep their size): none is taller
+// than a column leaves room for, and a taller figure never fights shorter than a smaller one.
+TEST(ContentPuppet, BattleFiguresFitTheColumnAndKeepTheirOrder) {
+    const char* templs[] = {R"("template": "humanoid")", R"("template": "beast", "kind": "crab")",
+                            R"("template": "beast", "kind": "octopus")",
+                            R"("template": "beast", "kind": "golem")"};
+    for (const char* templ : templs) {
+        int shorter = 0;
+        for (float size : {0.3f, 0.8f, 1.0f, 1.3f, 1.5f, 3.0f}) {
+            SCOPED_TRACE(std::string(templ) + " size " + std::to_string(size));
+            Look look = lookOf(std::string("{") + templ + "}");
+            look.size = size;
+            look.size = battleSize(look);
+            EXPECT_LE(look.size, size) << "never drawn larger than its own size";
+            Puppet p;
+            ASSERT_EQ(buildPuppet(look, "t_", p), "");
+            const int h = measuredHeight(picturesOf(p), p.actions.front().second);
+            EXPECT_LE(h, kTallestFighter);
+            EXPECT_GE(h, shorter);
+            shorter = h;
+        }
+    }
+}
+
 TEST(ContentPuppet, LooksKeepDefaultsForAbsentOrDamagedKeys) {
     const Look def;
     Look l = lookOf(R"({"hat": 3, "beard": "yes", "size": "big", "weapon": ["axe"], "coat": "#102030"})");
@@ -311,6 +335,33 @@ TEST(ContentPuppet, BuildWritesTheFilesTheFighterReads) {
             EXPECT_TRUE(fs::exists(base.string() + ".atlas")) << base;
         }
         EXPECT_TRUE(fs::exists(root / "out" / "icon" / "portrait" / (std::string(name) + ".png")));
+    }
+    fs::remove_all(root);
+}
+
+// A hero fights at his battle size but walks the town, and rides, at his own: the town's figure is drawn
+// apart, under frame names of its own, with the stand and the walk on one picture.
+TEST(ContentPuppet, HeroesWalkTheTownAtTheirOwnSize) {
+    const fs::path root = fs::temp_directory_path() / ("vorlan-town-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "content" / "figures");
+    std::ofstream(root / "content" / "figures" / "heroes.json") << R"({"H1": {"hat": "straw"}})";
+    Build b(root / "content", root / "out", "0123456789012345");
+    EXPECT_TRUE(b.run()) << (b.errors().empty() ? "" : b.errors()[0]);
+    auto bodyHeight = [&](const std::string& atlas, const std::string& frame) {
+        Json::Value doc;
+        EXPECT_TRUE(parseJsonText(slurp(root / "out" / atlas), doc)) << atlas;
+        return doc["frames"][frame][3].asInt();
+    };
+    EXPECT_EQ(bodyHeight("animation/player/town_H1_stand.atlas", "town_H1_body0.png"), 140);
+    EXPECT_EQ(bodyHeight("animation/player/town_H1_run.atlas", "town_H1_body0.png"), 140);
+    const int fighting = bodyHeight("battleXML/H1_stand.atlas", "H1_body0.png");
+    EXPECT_GT(fighting, 60);
+    EXPECT_LE(fighting, kTallestFighter);
+    for (const char* frames : {"town_H1_stand_.json", "town_H1_run_.json"}) {
+        Json::Value doc;
+        ASSERT_TRUE(parseJsonText(slurp(root / "out" / "animation" / "player" / frames), doc)) << frames;
+        EXPECT_EQ(doc[2][0]["name"].asString().rfind("town_H1_", 0), 0u) << frames;
     }
     fs::remove_all(root);
 }

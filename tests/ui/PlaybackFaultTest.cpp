@@ -3,6 +3,8 @@
 // and the fighter view's numbers, badge and banners, the overlapping shake and the result panel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Classes/UI/Battle/CCShake.h"
 #include "tests/ui/PlaybackFixture.h"
 
@@ -252,6 +254,27 @@ TEST_F(PlaybackFault, BarsAreDrawnAtTheirPicturesOwnSize) {
         EXPECT_EQ(f->spbar, bars[3]);
         EXPECT_EQ(f->hpbar, bars[2]);
     }
+}
+
+// Fighters stand 130 apart in a column and a fighter's bars rise 37 above its figure's height: every
+// fighter the campaign has fits under the feet of the one above, so no bar covers him.
+TEST_F(PlaybackFault, EveryFighterLeavesRoomForItsBarsUnderTheOneAbove) {
+    constexpr float kColumnStep = 130, kBarsTop = 30 + 7;
+    const std::string suffix = "_stand_.json";
+    int fighters = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(testResources() + "/battleXML")) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix))
+            continue;
+        const std::string name = file.substr(0, file.size() - suffix.size());
+        auto f = BattleSprite::create();
+        f->setdate(name, 100, false);
+        EXPECT_GT(f->bodysize.height, 0) << name;
+        EXPECT_LE(f->bodysize.height + kBarsTop, kColumnStep)
+            << name << " is " << f->bodysize.height << " tall";
+        ++fighters;
+    }
+    EXPECT_GT(fighters, 50);
 }
 
 TEST_F(PlaybackFault, RageGlowFromOneHundred) {

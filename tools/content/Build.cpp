@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "Classes/Common/Cipher.h"
@@ -285,41 +286,76 @@ void Build::pictures() {
 
 // The half figure shown in the story box, "icon/npcTalk/npcTalk_half_N.png": the figure's standing body
 // drawn large and cut at the waist.
-void Build::talkPortrait(const fs::path& file, const Puppet& puppet, const std::string& prefix, int number) {
+void Build::talkPortrait(const fs::path& file, const std::string& name, const Look& look, int number) {
     constexpr double kFactor = 2.6;
     constexpr int kWidth = 220, kHeight = 260;
-    for (const auto& part : puppet.parts) {
-        if (part.frameName != prefix + "body0.png") continue;
-        const int left = static_cast<int>(part.image.width * kFactor / 2) - kWidth / 2;
-        Image half = scaledCrop(part.image, kFactor, left, 0, kWidth, kHeight);
-        fs::path target = out_ / "icon" / "npcTalk" / ("npcTalk_half_" + std::to_string(number) + ".png");
-        std::error_code ec;
-        fs::create_directories(target.parent_path(), ec);
-        if (!writePng(half, target.string())) fail(file, "cannot write " + target.string());
-        ++written_;
-        return;
-    }
-    fail(file, prefix + ": no standing body to draw the story portrait from");
+    Image body;
+    if (std::string error = drawStandingBody(look, body); !error.empty())
+        return fail(file, name + ": story portrait: " + error);
+    const int left = static_cast<int>(body.width * kFactor / 2) - kWidth / 2;
+    Image half = scaledCrop(body, kFactor, left, 0, kWidth, kHeight);
+    fs::path target = out_ / "icon" / "npcTalk" / ("npcTalk_half_" + std::to_string(number) + ".png");
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (!writePng(half, target.string())) fail(file, "cannot write " + target.string());
+    ++written_;
 }
 
-// content/figures/*.json: {"NAME": {look}, ...}. Each figure becomes its battle animations
-// battleXML/NAME_ACTION.atlas with battleXML/NAME_ACTION_.json (all actions share one picture), and its
-// portrait icon/portrait/NAME.png.
+// A figure of the town at its own size, with the stand and the walk alone: "<base>_stand" and, for a
+// leader, "<base>_run" on the same picture. Its frames are named apart from its battle figure's.
+void Build::townFigure(const fs::path& file, const std::string& name, const Look& look, const fs::path& base,
+                       bool walks) {
+    Puppet puppet;
+    std::string error = buildPuppet(look, "town_" + name + "_", puppet);
+    std::map<std::string, Json::Value> frames;
+    std::set<std::string> used;
+    for (const auto& [action, layers] : puppet.actions) {
+        if (action != "stand" && !(walks && action == "walk")) continue;
+        frames[action] = layers;
+        for (const auto& layer : layers)
+            for (const auto& f : layer)
+                if (f.isObject()) used.insert(f["name"].asString());
+    }
+    std::vector<AtlasPicture> parts;
+    for (auto& part : puppet.parts)
+        if (used.count(part.frameName)) parts.push_back(std::move(part));
+    if (error.empty()) error = writeAtlas(parts, base.string() + "_stand");
+    if (!error.empty()) return fail(file, name + ": town figure: " + error);
+    write(base.string() + "_stand_.json", Json::FastWriter().write(frames["stand"]));
+    if (!walks) return;
+    write(base.string() + "_run.atlas", slurp(base.string() + "_stand.atlas"));
+    write(base.string() + "_run_.json", Json::FastWriter().write(frames["walk"]));
+}
+
+// content/figures/*.json: {"NAME": {look}, ...}. Each figure becomes its battle animations, drawn at its
+// battle size: battleXML/NAME_ACTION.atlas with battleXML/NAME_ACTION_.json (all actions share one
+// picture), and its portrait icon/portrait/NAME.png. Those who walk the town are drawn again at their own
+// size: the heroes (leaders and costumes, whom the mounts also seat) as "animation/player/town_NAME_stand"
+// and "_run", the townsfolk as "animation/npc/NAME_stand", which their NPC types copy.
 void Build::figures() {
+    // A figure is drawn anew when its list changed or the drawing did (this program is newer).
+    std::vector<fs::path> drawing;
+    std::error_code ec;
+    if (fs::path self = fs::read_symlink("/proc/self/exe", ec); !ec) drawing.push_back(self);
     for (const auto& file : filesBelow(source_ / "figures", ".json")) {
         if (petFigureSource(file)) continue;
         const fs::path stamp = out_ / "battleXML" / ("." + file.stem().string());
-        if (!stale(stamp, {file})) continue;
+        std::vector<fs::path> inputs = drawing;
+        inputs.push_back(file);
+        if (!stale(stamp, inputs)) continue;
         Json::Value doc;
         if (!parseJsonText(slurp(file), doc) || !doc.isObject()) {
             fail(file, "not a JSON object");
             continue;
         }
+        const bool heroes = file.stem() == "heroes", townsfolk = file.stem() == "npcs";
         for (const auto& name : doc.getMemberNames()) {
             if (name == "comment") continue;
-            Look look = readLook(doc[name]);
+            const Look look = readLook(doc[name]);
+            Look fighter = look;
+            fighter.size = battleSize(look);
             Puppet puppet;
-            std::string error = buildPuppet(look, name + "_", puppet);
+            std::string error = buildPuppet(fighter, name + "_", puppet);
             const fs::path base = out_ / "battleXML" / name;
             if (error.empty()) error = writeAtlas(puppet.parts, base.string() + "_stand");
             if (!error.empty()) {
@@ -332,7 +368,9 @@ void Build::figures() {
                 if (action != "stand") write(stem + ".atlas", atlas);
                 write(stem + "_.json", Json::FastWriter().write(frames));
             }
-            if (doc[name]["talk"].isInt()) talkPortrait(file, puppet, name + "_", doc[name]["talk"].asInt());
+            if (heroes) townFigure(file, name, look, out_ / "animation" / "player" / ("town_" + name), true);
+            if (townsfolk) townFigure(file, name, look, out_ / "animation" / "npc" / name, false);
+            if (doc[name]["talk"].isInt()) talkPortrait(file, name, look, doc[name]["talk"].asInt());
             Image portrait;
             error = drawPortrait(look, portrait);
             fs::path icon = out_ / "icon" / "portrait" / (name + ".png");
@@ -377,14 +415,13 @@ void Build::bitmapFonts() {
     }
 }
 
-// The town's walkers from the figures already built: the leaders' "animation/player/town_NAME_run|stand",
-// each townsman's "animation/npc/npc_TYPE_stand" (the figure whose story portrait is the NPC's head) and
-// his tracker head "icon/npcHead/npcHead_HEAD.png", and the town's effects under "animation/other/".
+// The town's walkers from the figures already drawn for it: each townsman's "animation/npc/npc_TYPE_stand"
+// (the figure whose story portrait is the NPC's head) and his tracker head "icon/npcHead/npcHead_HEAD.png",
+// and the town's effects under "animation/other/". The leaders' walkers are drawn with their figures.
 void Build::townWalkers() {
     // A campaign without townsfolk (or without their table) has no town to walk.
     if (!fs::exists(source_ / "tables" / "Data_Npc.json") || !fs::exists(source_ / "figures" / "npcs.json"))
         return;
-    leaderWalkers();
     if (!townsfolk()) return;
     statusBarHeads();
     townEffects();
@@ -404,22 +441,8 @@ void Build::copyAnimation(const fs::path& atlas, const fs::path& frames, const f
     write(base.string() + framesSuffix, slurp(frames));
 }
 
-void Build::leaderWalkers() {
-    const fs::path battle = out_ / "battleXML";
-    Json::Value heroes;
-    if (!parseJsonText(slurp(source_ / "figures" / "heroes.json"), heroes) || !heroes.isObject()) return;
-    for (const auto& name : heroes.getMemberNames()) {
-        if (name == "comment") continue;
-        const fs::path town = out_ / "animation" / "player" / ("town_" + name);
-        copyAnimation(battle / (name + "_walk.atlas"), battle / (name + "_walk_.json"),
-                      town.string() + "_run", "_.json");
-        copyAnimation(battle / (name + "_stand.atlas"), battle / (name + "_stand_.json"),
-                      town.string() + "_stand", "_.json");
-    }
-}
-
 bool Build::townsfolk() {
-    const fs::path battle = out_ / "battleXML";
+    const fs::path drawn = out_ / "animation" / "npc";
     Json::Value npcs, table;
     const fs::path npcTable = source_ / "tables" / "Data_Npc.json";
     if (!parseJsonText(slurp(source_ / "figures" / "npcs.json"), npcs) ||
@@ -441,7 +464,7 @@ bool Build::townsfolk() {
                 fail(npcTable, town + ": headid " + std::to_string(head) + " has no figure in npcs.json");
                 continue;
             }
-            copyAnimation(battle / (figure + "_stand.atlas"), battle / (figure + "_stand_.json"),
+            copyAnimation(drawn / (figure + "_stand.atlas"), drawn / (figure + "_stand_.json"),
                           out_ / "animation" / "npc" / ("npc_" + std::to_string(type) + "_stand"), ".json");
             const fs::path portrait = out_ / "icon" / "portrait" / (figure + ".png");
             const fs::path headIcon =

@@ -43,12 +43,13 @@ class Build {
     void music();
     void pictures();
     void figures();
-    void talkPortrait(const std::filesystem::path& file, const Puppet& puppet, const std::string& prefix,
+    void talkPortrait(const std::filesystem::path& file, const std::string& name, const Look& look,
                       int number);
+    void townFigure(const std::filesystem::path& file, const std::string& name, const Look& look,
+                    const std::filesystem::path& base, bool walks);
     void townWalkers();
-    // The steps of the town: the leaders' walkers, the townsfolk and their tracker heads, the status
-    // bar's leader portraits ("Town/head/head_N.png", N by leader, 0 for anyone else) and the effects.
-    void leaderWalkers();
+    // The steps of the town: the townsfolk and their tracker heads, the status bar's leader portraits
+    // ("Town/head/head_N.png", N by leader, 0 for anyone else) and the effects.
     bool townsfolk();  // false when the townsfolk tables are not JSON: the town stops there
     void statusBarHeads();
     void townEffects();

@@ -1,10 +1,12 @@
 #include "tools/content/Maps.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "Classes/Common/CommonHelper.h"
 #include "tools/content/Build.h"
+#include "tools/content/Puppet.h"
 
 namespace fs = std::filesystem;
 
@@ -16,14 +18,18 @@ std::string renamed(const std::string& name, const std::string& from, const std:
     return name.rfind(from, 0) == 0 ? to + name.substr(from.size()) : to + name;
 }
 
-// The map figures are the battle figures at this size: small enough for a floor of the tower and for
-// the touch square of 80 x 80 around their feet. A monster drawn larger than a man in battle (its "size")
-// is brought back to a man's height here, so that the square covers its body and not only its feet.
+// The map figures are the monsters at this share of their own size, small enough for a floor of the
+// tower and for the touch square of 80 x 80 around their feet. A monster larger than a man (its "size")
+// is brought back to a man's height here, so that the square covers its body and not only its feet. They
+// are drawn from the battle figures, which are never enlarged for them: that would blur them.
 constexpr double kLittle = 0.6;
 
-double littleFactor(const Json::Value& monster) {
-    const double size = monster.isObject() && monster["size"].isNumeric() ? monster["size"].asDouble() : 1.0;
-    return size > 1.0 ? kLittle / size : kLittle;
+double mapFactor(const Json::Value& source) {
+    const Look look = readLook(source);
+    const float fighting = battleSize(look);
+    return fighting > 0 ? std::min(1.0, kLittle * std::min(1.0, static_cast<double>(look.size)) / fighting)
+                        : kLittle;
+}
 }
 
 // "x y" times the factor, as the frame files write two numbers.
@@ -89,7 +95,7 @@ void buildMapAnimations(Build& build) {
             const fs::path from = build.out() / "battleXML" / (name + "_stand");
             copyAnimation(build, monsters, from, from.string() + "_.json",
                           build.out() / "animation" / "littleEnemy" / ("little_enemy_" + number),
-                          littleFactor(doc[name]));
+                          mapFactor(doc[name]));
         }
     }
     const fs::path effects = build.source() / "effects";

@@ -272,7 +272,8 @@ void checkMountParts(Build& build, const Json::Value& figures) {
     }
 }
 
-// The leaders, in their own figures and their costumes, seated on the mounts.
+// The leaders, in their own figures and their costumes, seated on the mounts: their town figures, at
+// their own size like the mounts.
 void seatRiders(Build& build, const Json::Value& figures, const fs::path& file, const fs::path& mounts) {
     const Json::Value& riders = figures["riders"];
     const Json::Value& places = riders["pos"];
@@ -291,8 +292,9 @@ void seatRiders(Build& build, const Json::Value& figures, const fs::path& file, 
     const int runFrames = static_cast<int>(memberOf(riders["frames"], "run", 16));
     for (const auto& [number, seat] : seats) {
         const auto& [action, pos] = seat;
-        const fs::path atlasFile = build.out() / "battleXML" / (action + "_stand.atlas");
-        const fs::path framesFile = build.out() / "battleXML" / (action + "_stand_.json");
+        const fs::path town = build.out() / "animation" / "player" / ("town_" + action);
+        const fs::path atlasFile = town.string() + "_stand.atlas";
+        const fs::path framesFile = town.string() + "_stand_.json";
         Json::Value atlas, frames;
         if (!readJsonFile(atlasFile, atlas) || !parseJsonText(slurp(framesFile), frames)) {
             build.fail(qishi,
@@ -343,7 +345,7 @@ void buildPetsAndMounts(Build& build) {
     Json::Value riders;
     if (readJsonFile(build.source() / "tables" / "Data_Qishi.json", riders)) {
         for (const auto& action : riders.getMemberNames()) {
-            const fs::path atlas = build.out() / "battleXML" / (action + "_stand.atlas");
+            const fs::path atlas = build.out() / "animation" / "player" / ("town_" + action + "_stand.atlas");
             if (fs::exists(atlas)) inputs.push_back(atlas);
         }
     }

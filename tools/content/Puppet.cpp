@@ -1160,16 +1160,45 @@ Look readLook(const Json::Value& d) {
     return l;
 }
 
+namespace {
+
+// The rig a look is drawn on: the humanoid, or the beast of its kind.
+std::string rigOf(const Look& look, Rig& rig) {
+    if (look.templ == "beast") return beastRig(look, rig);
+    if (look.templ != "humanoid") return "template: no template " + look.templ;
+    rig = humanoidRig(look);
+    return {};
+}
+
+// In battle a grown sailor stands this tall, and taller figures grow more slowly than their size: a
+// figure twice as tall as another fights 2^kTallGrowth times as tall (a size 1.5 sea beast reaches the
+// tallest a fighter may be), so heroes stay large enough to read and bosses still stand over them.
+constexpr float kSailorInBattle = 82;
+constexpr float kTallGrowth = 0.31f;
+
+}  // namespace
+
+float battleSize(const Look& look) {
+    Rig rig;
+    if (!rigOf(look, rig).empty() || rig.bodyH <= 0) return look.size;
+    const float natural = static_cast<float>(rig.bodyH) * look.size;
+    const float tall = std::min({static_cast<float>(kTallestFighter), natural,
+                                 kSailorInBattle * std::pow(natural / kBodyH, kTallGrowth)});
+    return tall / static_cast<float>(rig.bodyH);
+}
+
+std::string drawStandingBody(const Look& look, Image& out) {
+    Rig rig;
+    std::string error = rigOf(look, rig);
+    std::vector<AtlasPicture> parts;
+    if (error.empty() && drawBody(rig, 0, 0, look.size, "body", parts, error))
+        out = std::move(parts.front().image);
+    return error;
+}
+
 std::string buildPuppet(const Look& look, const std::string& prefix, Puppet& out) {
     Rig rig;
-    if (look.templ == "beast") {
-        std::string error = beastRig(look, rig);
-        if (!error.empty()) return error;
-    } else if (look.templ == "humanoid") {
-        rig = humanoidRig(look);
-    } else {
-        return "template: no template " + look.templ;
-    }
+    if (std::string error = rigOf(look, rig); !error.empty()) return error;
     const float s = look.size;
     Needs needs;
     needs.bodies.insert({0, 0});  // the stand's first picture, always

@@ -60,6 +60,18 @@ struct Puppet {
 // and builds every action's frames. Answers an error, or empty.
 std::string buildPuppet(const Look& look, const std::string& prefix, Puppet& out);
 
+// Fighters stand 130 apart in a battle's columns, and a fighter's hp and rage bars reach 37 above its
+// figure's height: no battle figure is taller than this, so no bar covers the fighter above.
+constexpr int kTallestFighter = 93;
+
+// The size (as `Look::size`) at which the figure is drawn for battle: never larger than its own, smaller
+// the taller the figure, and never taller than kTallestFighter. Its other figures (the town's, the
+// story's) keep its own size.
+float battleSize(const Look& look);
+
+// The figure's standing body at its look's size, its feet on the bottom edge. Answers an error, or empty.
+std::string drawStandingBody(const Look& look, Image& out);
+
 // A round portrait of the figure's head and shoulders, 96 × 96.
 std::string drawPortrait(const Look& look, Image& out);
 
