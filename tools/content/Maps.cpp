@@ -30,7 +30,6 @@ double mapFactor(const Json::Value& source) {
     return fighting > 0 ? std::min(1.0, kLittle * std::min(1.0, static_cast<double>(look.size)) / fighting)
                         : kLittle;
 }
-}
 
 // "x y" times the factor, as the frame files write two numbers.
 std::string times(const std::string& pair, double factor) {
