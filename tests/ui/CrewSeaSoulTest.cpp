@@ -176,9 +176,7 @@ TEST_F(CrewSeaSoulTest, BonusLinesShowStatsInHundredthsAndRatiosInTenThousandths
 TEST_F(CrewSeaSoulTest, OnAWideScreenTheChartSpansTheWholeWidth) {
     window({1280, 720});
     MainScene::fitscreen({1280, 720});
-    struct Restore {
-        ~Restore() { MainScene::fitscreen({1024, 660}); }
-    } restore;
+    NarrowFitOnExit restore;
     ASSERT_GT(MainScene::offwidth, 0);
     UISeaSoul* screen = open(0, 0);
     ASSERT_NE(screen, nullptr);

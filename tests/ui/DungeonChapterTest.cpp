@@ -66,11 +66,15 @@ TEST_F(DungeonChapter, OpensOnTheProgressCopyAndShowsCopiesUpToIt) {
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {1, 1, 1, {1}},         {3, 1, 3, {1, 2, 3}},  {5, 2, 5, {4, 5}}, {7, 3, 7, {7}},
-        {9, 3, 9, {7, 8, 9}},   {10, 3, 9, {7, 8, 9}},  // past the last copy: the highest listed copy below
-                                                        // it
-        {123, 3, 9, {7, 8, 9}},                         //
-        {500, 3, 9, {7, 8, 9}},                         // above 123 counts as 123
+        {1, 1, 1, {1}},
+        {3, 1, 3, {1, 2, 3}},
+        {5, 2, 5, {4, 5}},
+        {7, 3, 7, {7}},
+        {9, 3, 9, {7, 8, 9}},
+        {10, 3, 9, {7, 8, 9}},   // past the last copy: the highest listed copy below
+                                 // it
+        {123, 3, 9, {7, 8, 9}},  //
+        {500, 3, 9, {7, 8, 9}},  // above 123 counts as 123
     };
     for (const Case& c : cases) {
         UIchosebattle* map = open(c.progress);

@@ -239,9 +239,7 @@ bool overlaps(const Rect& a, const Rect& b) {
 // with its touch square, and its arrow, lie on the screen, below the title bar and clear of the buttons
 // down the right.
 TEST_F(DungeonCopy, EveryArmyOpensInViewClearOfTheButtonsAndTheTitleBar) {
-    struct Restore {
-        ~Restore() { MainScene::fitscreen({1024, 660}); }
-    } restore;
+    NarrowFitOnExit restore;
     for (Size pixels : {Size{1024, 660}, Size{1280, 720}}) {
         window(pixels);
         MainScene::fitscreen(pixels);

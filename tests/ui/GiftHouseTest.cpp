@@ -305,9 +305,7 @@ TEST_F(GiftHouseTest, ARunSumsSharedGiftsAndWrapsAfterFiveKinds) {
 
 // Every button of the gift house and of its bag lies wholly on the screen, narrow or wide.
 TEST_F(GiftHouseTest, EveryButtonOfTheHouseAndItsBagIsOnScreen) {
-    struct Restore {
-        ~Restore() { MainScene::fitscreen({1024, 660}); }
-    } restore;
+    NarrowFitOnExit restore;
     for (Size pixels : {Size{1024, 660}, Size{1280, 720}}) {
         SCOPED_TRACE(pixels.width);
         window(pixels);

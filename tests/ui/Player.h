@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Classes/Data/GameData.h"
+#include "Classes/UI/Shell/MainScene.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Headless.h"
@@ -155,6 +156,14 @@ class UiTest : public ::testing::Test {
     Ptr<Scene> scene;
     Player player;
     int expectedFaults = 0;
+};
+
+// Puts the design fit back to the narrow window when a test that tried other window sizes ends.
+struct NarrowFitOnExit {
+    NarrowFitOnExit() = default;
+    NarrowFitOnExit(const NarrowFitOnExit&) = delete;
+    NarrowFitOnExit& operator=(const NarrowFitOnExit&) = delete;
+    ~NarrowFitOnExit() { MainScene::fitscreen({1024, 660}); }
 };
 
 }  // namespace vorlan::testing

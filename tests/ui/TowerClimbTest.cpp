@@ -160,9 +160,7 @@ TEST_F(TowerClimb, OnlyAnotherArmyReleasesTheBattleAtlases) {
 // Narrow or wide, the buttons down the right stand clear of the floor list, so no cage is ever drawn
 // under them, and they lie wholly on the screen.
 TEST_F(TowerClimb, TheButtonsLeaveTheFloorListFree) {
-    struct Restore {
-        ~Restore() { MainScene::fitscreen({1024, 660}); }
-    } restore;
+    NarrowFitOnExit restore;
     for (Size pixels : {Size{1024, 660}, Size{1280, 720}}) {
         window(pixels);
         MainScene::fitscreen(pixels);

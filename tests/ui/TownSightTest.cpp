@@ -106,9 +106,7 @@ TEST_F(TownSightTest, ATapOnThePortalsGateOpensTheChapterMap) {
 // window, left of the menu column and clear of the strengthening button, at both window sizes; and they
 // keep the campaign's spacing.
 TEST_F(TownSightTest, EveryTownShowsItsOwnTownsmenInViewAtTheStart) {
-    struct Restore {
-        ~Restore() { MainScene::fitscreen({1024, 660}); }
-    } restore;
+    NarrowFitOnExit restore;
     std::set<int> figures;
     int count = 0;
     for (Size pixels : {Size{1024, 660}, Size{1280, 720}}) {
