@@ -125,7 +125,7 @@ TEST_F(DungeonNightmare, ClearingTheCopyRecordsItAndSaves) {
     EXPECT_EQ(map->cleared(), (std::vector<int>{3001, 3002, 3003}));
     EXPECT_TRUE(data->tongguanmy(kCopy));
     ASSERT_NE(map->clearBanner(), nullptr);
-    EXPECT_TRUE(player.shows("恭喜通关陈小锚的噩梦"));
+    EXPECT_TRUE(player.shows("恭喜通关陈小锚的梦魇"));
     EXPECT_GT(map->leaveButton()->runningActions(), 0) << "the leave button pulses";
 
     player.tapAt(map->figures()[0]->toWorld({0, 40}));
