@@ -84,7 +84,7 @@ bool SpriteFrameCache::addAtlas(const std::string& path) {
             log::error("atlas " + file + ": frame " + name + " needs [x, y, width, height]");
             continue;
         }
-        SpriteFrame frame{texture, {(*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]}};
+        SpriteFrame frame{texture, {(*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]}, name};
         frames_[name] = frame;
         own.emplace_back(name, std::move(frame));
     }
@@ -92,7 +92,20 @@ bool SpriteFrameCache::addAtlas(const std::string& path) {
     return true;
 }
 
+SpriteFrame SpriteFrame::whole(const std::shared_ptr<Texture>& texture) {
+    if (!texture) return {};
+    return {texture,
+            {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+            texture->path()};
+}
+
+void SpriteFrameCache::addWholePicture(const std::string& name, const std::string& file) {
+    if (has(name)) return;
+    if (auto texture = TextureCache::shared().get(file)) addFrame(name, SpriteFrame::whole(texture));
+}
+
 void SpriteFrameCache::addFrame(const std::string& name, SpriteFrame frame) {
+    frame.name = name;
     frames_[name] = std::move(frame);
 }
 

@@ -49,8 +49,11 @@ class TextureCache {
 // A named piece of an atlas picture.
 struct SpriteFrame {
     std::shared_ptr<Texture> texture;
-    PixelRect rect;  // in texture pixels, origin at the top left
+    PixelRect rect;    // in texture pixels, origin at the top left
+    std::string name;  // the frame's name in its atlas, or the picture file's path
     Size size() const { return {rect.w, rect.h}; }
+    // The frame over the whole of a picture, named after its file.
+    static SpriteFrame whole(const std::shared_ptr<Texture>& texture);
 };
 
 // Frames by name, filled from atlas files (docs/formats.md). When two atlases carry a frame of one name,
@@ -63,6 +66,8 @@ class SpriteFrameCache {
     bool addAtlas(const std::string& path);
     // A frame over a whole picture, or 1 x 1 with no picture (the empty frame).
     void addFrame(const std::string& name, SpriteFrame frame);
+    // Names a frame over the whole of a picture file, unless a frame of that name is there already.
+    void addWholePicture(const std::string& name, const std::string& file);
     void removeAtlas(const std::string& path);
     const SpriteFrame* find(std::string_view name) const;
     bool has(std::string_view name) const { return find(name) != nullptr; }

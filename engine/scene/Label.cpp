@@ -132,6 +132,24 @@ Vec2 Label::lineOrigin(std::size_t index, float width) const {
     return {x, top - lineHeight_ * static_cast<float>(index)};
 }
 
+Rect Label::inkRect() const {
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool first = true;
+    for (std::size_t i = 0; i < layoutLines_.size(); ++i) {
+        const float width = layoutLines_[i].width;
+        if (width <= 0) continue;
+        const Vec2 origin = lineOrigin(i, width);
+        // The ink sits in the middle of its line box.
+        const float inkTop = origin.y - (lineHeight_ - fontSize_) / 2;
+        left = first ? origin.x : std::min(left, origin.x);
+        right = first ? origin.x + width : std::max(right, origin.x + width);
+        top = first ? inkTop : std::max(top, inkTop);
+        bottom = first ? inkTop - fontSize_ : std::min(bottom, inkTop - fontSize_);
+        first = false;
+    }
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
 void Label::draw(DrawContext& context, const Affine& world, std::uint8_t opacity) {
     if (layoutLines_.empty() || opacity == 0) return;
     if (bitmapFile_.empty()) {

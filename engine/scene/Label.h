@@ -37,6 +37,9 @@ class Label : public Node {
     void enableShadow(Color3B color = colors::kBlack, Vec2 offset = {2, -2});
     // The lines after wrapping.
     const std::vector<std::string>& lines() const { return lineTexts_; }
+    // Where the text's lines stand in the node's own units: each line as wide as its characters and as
+    // high as the font's size (the ink; the line box is a little higher). Empty for an empty text.
+    Rect inkRect() const;
 
     void setContentSize(Size s) override { setBox(s); }
     void draw(DrawContext& context, const Affine& world, std::uint8_t opacity) override;

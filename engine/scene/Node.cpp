@@ -231,6 +231,7 @@ TouchListener* Node::addTouchListener(bool swallow) {
 TouchListener* Node::makeModal() {
     TouchListener* l = addTouchListener(true);
     l->onBegan = [](const Touch&) { return true; };
+    l->claimsEverything = true;
     return l;
 }
 void Node::removeTouchListener(TouchListener* listener) {

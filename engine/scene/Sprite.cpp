@@ -10,9 +10,7 @@ namespace vorlan {
 namespace {
 // The frame over a whole picture file, or an empty frame when it is missing (logged once by the cache).
 SpriteFrame fileFrame(const std::string& file) {
-    auto texture = TextureCache::shared().get(file);
-    if (!texture) return {};
-    return {texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}};
+    return SpriteFrame::whole(TextureCache::shared().get(file));
 }
 
 SpriteFrame namedFrame(const std::string& name) {

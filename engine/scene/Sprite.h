@@ -51,6 +51,7 @@ class Scale9Sprite : public Node {
     // Insets in picture pixels from each edge.
     void setInsets(float left, float right, float top, float bottom);
     bool hasPicture() const { return frame_.texture != nullptr; }
+    const SpriteFrame& frame() const { return frame_; }
     void draw(DrawContext& context, const Affine& world, std::uint8_t opacity) override;
 
   private:

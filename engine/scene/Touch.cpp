@@ -18,6 +18,13 @@ TouchListener* TouchDispatcher::add(Node* node, bool swallow) {
     return listener.get();
 }
 
+std::vector<const TouchListener*> TouchDispatcher::listeners() const {
+    std::vector<const TouchListener*> out;
+    for (const auto& l : listeners_)
+        if (l->alive()) out.push_back(l.get());
+    return out;
+}
+
 void TouchDispatcher::remove(TouchListener* listener) {
     auto it = std::find_if(listeners_.begin(), listeners_.end(),
                            [listener](const auto& l) { return l.get() == listener; });

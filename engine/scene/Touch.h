@@ -31,6 +31,9 @@ class TouchListener {
     std::function<void(const Touch&)> onEnded;
     std::function<void(const Touch&)> onCancelled;
     bool swallow = false;
+    // Set on a listener that claims every touch wherever it lands (a modal box, a pop-up that closes on
+    // the next touch): what is drawn below its node is out of reach while it is on stage.
+    bool claimsEverything = false;
 
     Node* node() const { return node_; }
     bool alive() const { return alive_; }
@@ -59,6 +62,8 @@ class TouchDispatcher {
     // The wheel goes to the topmost scroll view under the point.
     void wheel(Node* scene, Vec2 at, float steps);
     bool touching() const { return touching_; }
+    // The live listeners, in the order they were added.
+    std::vector<const TouchListener*> listeners() const;
 
   private:
     struct Candidate {

@@ -37,10 +37,7 @@ class DetailTest : public UiTest {
         if (!frames.has(EquipDetil::kStarFrame)) {
             auto texture = TextureCache::shared().get("widgets/smallStar_icon.png");
             if (texture) {
-                frames.addFrame(EquipDetil::kStarFrame,
-                                SpriteFrame{texture,
-                                            {0, 0, static_cast<float>(texture->width()),
-                                             static_cast<float>(texture->height())}});
+                frames.addFrame(EquipDetil::kStarFrame, SpriteFrame::whole(texture));
             }
         }
     }

@@ -17,8 +17,8 @@ class KitAniSpriteTest : public UiTest {
         renderer.addImage("ani.png", 256, 256);
         auto texture = TextureCache::shared().get("ani.png");
         SpriteFrameCache::shared().addFrame("emptyFrame.png", SpriteFrame{});
-        SpriteFrameCache::shared().addFrame("small.png", {texture, {0, 0, 20, 30}});
-        SpriteFrameCache::shared().addFrame("tall.png", {texture, {0, 0, 40, 90}});
+        SpriteFrameCache::shared().addFrame("small.png", {texture, {0, 0, 20, 30}, {}});
+        SpriteFrameCache::shared().addFrame("tall.png", {texture, {0, 0, 40, 90}, {}});
     }
     static Json::Value json(const std::string& text) {
         Json::Value v;

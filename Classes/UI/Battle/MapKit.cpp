@@ -58,12 +58,7 @@ Ptr<Sprite> picture(const std::string& path) {
 }
 
 void wholeFrame(const std::string& frameName, const std::string& file) {
-    if (SpriteFrameCache::shared().has(frameName)) return;
-    if (auto texture = TextureCache::shared().get(file)) {
-        SpriteFrameCache::shared().addFrame(
-            frameName,
-            {texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}});
-    }
+    SpriteFrameCache::shared().addWholePicture(frameName, file);
 }
 
 Json::Value copyFile(int copyId) {

@@ -32,14 +32,8 @@ constexpr const char* kButtonFrames[] = {"friendTalk_back_normal.png", "friendTa
                                          "blueBtn_normal.png", "blueBtn_select.png"};
 
 void registerButtonFrames() {
-    for (const char* name : kButtonFrames) {
-        if (SpriteFrameCache::shared().has(name)) continue;
-        if (auto texture = TextureCache::shared().get(std::string("fight/") + name)) {
-            SpriteFrameCache::shared().addFrame(
-                name, {texture,
-                       {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}});
-        }
-    }
+    for (const char* name : kButtonFrames)
+        SpriteFrameCache::shared().addWholePicture(name, std::string("fight/") + name);
 }
 
 Vec2 home(int cell, bool enemy) {

@@ -59,14 +59,8 @@ void tip(const std::string& text, Color3B colour) {
 
 // The accept button's pictures, named as frames over their whole pictures the first time.
 void registerAcceptFrames() {
-    for (const char* name : {kAcceptNormal, kAcceptSelected}) {
-        if (SpriteFrameCache::shared().has(name)) continue;
-        if (auto texture = TextureCache::shared().get(std::string(kAcceptFolder) + name)) {
-            SpriteFrameCache::shared().addFrame(
-                name, {texture,
-                       {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}});
-        }
-    }
+    for (const char* name : {kAcceptNormal, kAcceptSelected})
+        SpriteFrameCache::shared().addWholePicture(name, std::string(kAcceptFolder) + name);
 }
 
 // The worn ornament of a position 1..6, or null.

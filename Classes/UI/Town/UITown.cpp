@@ -26,8 +26,9 @@ constexpr Vec2 kPortalInset{120, 170};  // the portal stands this far from the m
 constexpr float kStartY = 50;
 constexpr Size kColumnSize{105, 540};
 constexpr Size kIconCell{105, 95};
-// The column's scroll bar runs this far left of it.
-constexpr float kBarGap = 6;
+// The column's scroll bar runs down its right edge, this far in, clear of the doors and of the portal
+// that stands left of the column at the map's east end.
+constexpr float kBarInset = 4;
 constexpr float kFirstFollowerReach = 180;
 constexpr float kSecondFollowerReach = 60;
 // The followers are drawn this far behind their spots, so that at the start, where all three stand on
@@ -135,6 +136,7 @@ void UITown::readtown() {
     platform.playMusic("music/" + std::to_string(number("music")) + ".mp3", true);
     const std::string size = file.isObject() && file["size"].isString() ? file["size"].asString() : "0 0";
     mapsize_ = pointset(size.c_str());
+    map_->setContentSize({mapsize_.x, mapsize_.y});
     const Json::Value none;
     const Json::Value& tiles =
         file.isObject() && file["backgroundTexture"].isObject() ? file["backgroundTexture"] : none;
@@ -222,11 +224,11 @@ void UITown::buildcolumn() {
     column_ = addChild(column, 1);
     column_->reloadData();
 
-    // The column holds more doors than it shows: a scroll bar along its left edge says so, and where in
+    // The column holds more doors than it shows: a scroll bar along its right edge says so, and where in
     // the list the shown doors are. It is a picture only; touches go to the column and the map.
     columntop_ = column_->contentOffset().y;
     columnend_ = columntop_ == column_->minOffset().y ? column_->maxOffset().y : column_->minOffset().y;
-    const float x = static_cast<float>(MainScene::offwidth) + kColumnLeft - kBarGap;
+    const float x = static_cast<float>(MainScene::offwidth) + kColumnLeft + kColumnSize.width - kBarInset;
     auto track = Sprite::create("Town/column_track.png");
     track->setAnchor({0.5f, 0});
     track->setPosition(x, 0);

@@ -22,6 +22,7 @@ LayerColor* addDimmer(Node& owner, int z) {
 TouchListener* makeModal(Node& owner, Action onEnded) {
     TouchListener* listener = owner.addTouchListener(true);
     listener->onBegan = [](const Touch&) { return true; };
+    listener->claimsEverything = true;
     if (onEnded) listener->onEnded = [end = std::move(onEnded)](const Touch&) { end(); };
     return listener;
 }
@@ -33,6 +34,7 @@ TouchListener* closeOnNextTouch(Node& popup, bool swallow) {
         self->removeFromParent();
         return true;
     };
+    listener->claimsEverything = true;
     return listener;
 }
 
