@@ -182,3 +182,37 @@ TEST(TableChecks, TheBuildFailsNamingTheSourceFile) {
     }
     fs::remove_all(root);
 }
+
+// Two heroes with the same numbers, and a hero of more stars that is no stronger than one of fewer in
+// its role, are named; a weaker hero of another role and a leader are not held to the stars.
+TEST(TableChecks, EveryHeroHasItsOwnNumbersTheRarerTheStronger) {
+    auto hero = [](int stars, int str, int agi, int intel, int ratio) {
+        Json::Value row = parse(R"({"normalAtk": 101, "atctionId": "h1", "bigHeadImg": "portrait/h1.png"})");
+        row["starLevel"] = stars;
+        row["strength"] = str;
+        row["agile"] = agi;
+        row["intelligence"] = intel;
+        row["phyFDmgRatio"] = ratio;
+        return row;
+    };
+    TableSet tables = smallCampaign();
+    Json::Value& heroes = tables["Data_Actor"];
+    heroes["11001"] = hero(5, 9500, 6000, 4000, 19000);
+    heroes["11002"] = hero(5, 4000, 5000, 10000, 12000);  // a leader weaker than the heroes below
+    heroes["12001"] = hero(2, 9500, 6000, 4100, 19000);
+    heroes["12002"] = hero(3, 9800, 6000, 4100, 19500);
+    heroes["12004"] = hero(2, 4000, 5000, 9000, 12000);  // a caster
+    EXPECT_TRUE(checkTables(tables, kFigures).empty())
+        << ::testing::PrintToString(describe(checkTables(tables, kFigures)));
+
+    heroes["12003"] = hero(4, 9000, 6600, 4000, 20000);  // higher ratios, but no more main stats
+    heroes["12005"] = hero(3, 4000, 5000, 9500, 11000);  // more main stats, but lower ratios
+    heroes["12006"] = heroes["12001"];
+    const std::vector<std::string> expected = {
+        "Data_Actor 12006: has the same numbers as hero 12001",
+        "Data_Actor 12003: has more stars than hero 12001 of its role but no more main stats",
+        "Data_Actor 12003: has more stars than hero 12002 of its role but no more main stats",
+        "Data_Actor 12003: has more stars than hero 12006 of its role but no more main stats",
+        "Data_Actor 12005: has more stars than hero 12004 of its role but no higher conversion ratios"};
+    EXPECT_EQ(describe(checkTables(tables, kFigures)), expected);
+}

@@ -1,5 +1,6 @@
 #include "tools/content/TableChecks.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -8,6 +9,10 @@
 
 namespace vorlan::content {
 namespace {
+
+// The six leaders the player chooses from; their main stats and ratios come from the class-change table.
+constexpr int kFirstLeader = 11001;
+constexpr int kLastLeader = 11006;
 
 // The item kinds by id range, as the game tells them apart, and the table that defines each.
 struct ItemRange {
@@ -272,6 +277,55 @@ class Checker {
         claim("Data_JinJie", "*.*.afterTransferTid");
     }
 
+    // Each hero has numbers of its own. Heroes whose strongest main stat is the same share a role, and
+    // within it a hero of more stars has both more main stats in all and higher conversion ratios in all
+    // than one of fewer stars. The leaders take their stats and ratios from the class-change table, so
+    // only their own numbers count for them.
+    void heroNumbers() {
+        static const char* const kNumbers[] = {
+            "strength",      "agile",        "intelligence",  "hp",           "hpIcs",
+            "phyAttack",     "killAttack",   "mgcAttack",     "phyDefend",    "killDefend",
+            "mgcDefend",     "phyFDmgRatio", "killFDmgRatio", "mgcFDmgRatio", "phyFEptRatio",
+            "killFEptRatio", "mgcFEptRatio", "stgRebirth",    "aglRebirth",   "itgRebirth"};
+        static const char* const kStats[] = {"strength", "agile", "intelligence"};
+        static const char* const kRatios[] = {"phyFDmgRatio", "killFDmgRatio", "mgcFDmgRatio",
+                                              "phyFEptRatio", "killFEptRatio", "mgcFEptRatio"};
+        auto heroes = tables_.find("Data_Actor");
+        if (heroes == tables_.end() || !heroes->second.isObject()) return;
+        struct Hero {
+            std::string id;
+            int role = 0, stars = 0;
+            long long stats = 0, ratios = 0;
+        };
+        std::map<std::vector<long long>, std::string> byNumbers;
+        std::vector<Hero> ranked;
+        for (const auto& id : heroes->second.getMemberNames()) {
+            const Json::Value& row = heroes->second[id];
+            if (!row.isObject()) continue;
+            std::vector<long long> numbers;
+            for (const char* key : kNumbers) numbers.push_back(row[key].asInt64());
+            auto [same, fresh] = byNumbers.emplace(numbers, id);
+            if (!fresh) problem("Data_Actor", id, "has the same numbers as hero " + same->second);
+            Hero h{id, 0, row["starLevel"].asInt()};
+            for (int k = 0; k < 3; ++k) {
+                h.stats += row[kStats[k]].asInt64();
+                if (row[kStats[k]].asInt64() > row[kStats[h.role]].asInt64()) h.role = k;
+            }
+            for (const char* key : kRatios) h.ratios += row[key].asInt64();
+            const int number = std::atoi(id.c_str());
+            if (number < kFirstLeader || number > kLastLeader) ranked.push_back(h);
+        }
+        for (const Hero& rare : ranked) {
+            for (const Hero& common : ranked) {
+                if (rare.role != common.role || rare.stars <= common.stars) continue;
+                const std::string than = "has more stars than hero " + common.id + " of its role but ";
+                if (rare.stats <= common.stats) problem("Data_Actor", rare.id, than + "no more main stats");
+                if (rare.ratios <= common.ratios)
+                    problem("Data_Actor", rare.id, than + "no higher conversion ratios");
+            }
+        }
+    }
+
     // NPCs stand no higher than y 280 and at least 100 from each other.
     void npcPlaces() {
         auto npcs = tables_.find("Data_Npc");
@@ -430,6 +484,7 @@ std::vector<TableProblem> checkTables(const TableSet& tables, const std::set<std
         checker.copyRoads();
         checker.heroSources();
         checker.npcPlaces();
+        checker.heroNumbers();
     } catch (const std::exception& e) {
         checker.problems.push_back(
             {"(tables)", "", std::string("a table has an unexpected shape: ") + e.what()});
@@ -486,7 +541,7 @@ class ShapeChecker {
         const Json::Value& change = table("Dt_zhuanzhibiao");
         needSize("Dt_zhuanzhibiao", "vaule", change["vaule"], 8);
         const Json::Value& qishi = table("Data_Qishi");
-        for (int id = 11001; id <= 11006; ++id) {
+        for (int id = kFirstLeader; id <= kLastLeader; ++id) {
             const std::string key = std::to_string(id);
             needKey("Data_Actor", key);
             for (int row = 0; row <= 7; ++row) {

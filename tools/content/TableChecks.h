@@ -44,7 +44,7 @@ std::vector<std::pair<std::string, Json::Value>> findValues(const Json::Value& d
 
 // Checks the given references and the rules that are not plain references: a talk's lines, item ids
 // within their kind's range, shop prices above resale, task types, the army of a fight task, where NPCs
-// stand.
+// stand, and that every hero has numbers of its own, the rarer the stronger within a role.
 // `resources` holds the resource names known to exist, such as "battleXML/NAME_stand" or
 // "icon/portrait/NAME.png".
 std::vector<TableProblem> checkTables(const TableSet& tables, const std::set<std::string>& resources,
