@@ -14,9 +14,9 @@ using namespace vorlan;
 namespace {
 // The caption of a button that can be pressed.
 constexpr Color3B kCaptionColour{240, 210, 122};
-// A condition line met, and one not yet met, readable on the panel.
-constexpr Color3B kMetColour{120, 230, 120};
-constexpr Color3B kUnmetColour{255, 120, 100};
+// A condition line met, and one not yet met, dark enough to read on the parchment.
+constexpr Color3B kMetColour{40, 110, 40};
+constexpr Color3B kUnmetColour{184, 50, 42};
 // What evolution takes besides the level: a full PR bar, and how much PR it still lacks.
 constexpr const char* kPrMissing = "且PR进度条要满：还差%d";
 constexpr const char* kPrFull = "且PR进度条要满：已满";
