@@ -93,6 +93,20 @@ TEST_F(DungeonAuto, TheCounterRestartsAndALossCostsItsGold) {
     EXPECT_FALSE(std::filesystem::exists(saves / GameData::kSaveName));
 }
 
+// The cost line names both prices and what the gold on hand pays for, and follows the gold as
+// auto-battle spends it.
+TEST_F(DungeonAuto, ThePreBattleCostLineFollowsTheGold) {
+    data->setRmbMoney(250);
+    open(kLineupArmy);
+    EXPECT_TRUE(player.visible("lb_cost"));
+    EXPECT_EQ(player.text("lb_cost"), "挂机每场扣100金币，跳过战斗扣10金币（现有金币250，够挂机2场）");
+    ASSERT_TRUE(player.tap("挂机"));
+    EXPECT_EQ(player.text("lb_guaji"), "停止挂机") << "the caption, not the cost line, takes the tap";
+    player.wait(0.55);
+    EXPECT_EQ(data->getRmbMoney(), 150);
+    EXPECT_EQ(player.text("lb_cost"), "挂机每场扣100金币，跳过战斗扣10金币（现有金币150，够挂机1场）");
+}
+
 // On a wide screen the result panel stands centred like the pre-battle panel, not shifted twice.
 TEST_F(DungeonAuto, TheResultPanelIsCentredOnceOnAWideScreen) {
     window({1280, 720});

@@ -102,15 +102,19 @@ TEST_F(PlaybackTest, SpeedButtonTogglesAndTheNextBattleKeepsIt) {
     fight(31, 1);
     open();
     player.frames(1);
+    EXPECT_EQ(player.text("lb_speed"), "速度×1.5");
     ASSERT_TRUE(player.tap("切换速度"));
     EXPECT_FLOAT_EQ(Director::shared().timeScale(), 2.0f);
+    EXPECT_EQ(player.text("lb_speed"), "速度×2");
     playback->removeFromParent();
     player.frames(1);
     EXPECT_FLOAT_EQ(Director::shared().timeScale(), 1.0f);
     open();
     EXPECT_FLOAT_EQ(Director::shared().timeScale(), 2.0f);
+    EXPECT_EQ(player.text("lb_speed"), "速度×2") << "the next battle shows the speed it starts at";
     playback->cb_speed(nullptr);
     EXPECT_FLOAT_EQ(battlespeed, 1.5f);
+    EXPECT_EQ(player.text("lb_speed"), "速度×1.5");
 }
 
 }  // namespace

@@ -110,6 +110,9 @@ TEST_F(ShellTest, ANewTipReplacesTheOldAndLeavesAfterASecondAndAHalf) {
     EXPECT_EQ(tip->positionX(), 586);
     EXPECT_EQ(tip->parent()->contentSize().width, 1173);
     EXPECT_EQ(tip->parent()->localZOrder(), MainScene::kZOverlay);
+    // The plate is dark and nearly opaque: red or green text reads on it over the brightest ground.
+    EXPECT_EQ(tip->parent()->color(), colors::kBlack);
+    EXPECT_GE(tip->parent()->opacity(), 230);
     player.wait(1.3);
     EXPECT_TRUE(player.shows("第二条"));
     player.wait(0.3);
@@ -130,23 +133,33 @@ TEST_F(ShellTest, TheSettingsPanelSwitchesMusicConfirmationAndDifficulty) {
     player.frames(1);
     GameData* data = GameData::getIns();
     EXPECT_TRUE(player.shows("关闭二次提示"));
+    // Each switch shows the state it is in under its button.
+    EXPECT_EQ(player.text("lb_confirmstate"), "二次提示：开");
+    EXPECT_EQ(player.text("lb_bgmstate"), "音乐：开");
+    EXPECT_EQ(player.text("lb_nandu"), "当前难度：普通");
     ASSERT_TRUE(player.tap("关闭二次提示"));
     EXPECT_FALSE(data->secondConfirm);
+    EXPECT_EQ(player.text("lb_confirmstate"), "二次提示：关");
     ASSERT_TRUE(player.tap("开启二次提示"));
     EXPECT_TRUE(data->secondConfirm);
     EXPECT_TRUE(player.shows("关闭二次提示"));
+    EXPECT_EQ(player.text("lb_confirmstate"), "二次提示：开");
 
     ASSERT_TRUE(player.tap("音乐开关"));
     EXPECT_EQ(platform.musicVolume(), 0.0f);
     EXPECT_TRUE(UISet::bgmmuted());
+    EXPECT_EQ(player.text("lb_bgmstate"), "音乐：关");
     ASSERT_TRUE(player.tap("音乐开关"));
     EXPECT_EQ(platform.musicVolume(), 1.0f);
+    EXPECT_EQ(player.text("lb_bgmstate"), "音乐：开");
 
     ASSERT_TRUE(player.tap("噩梦"));
     EXPECT_EQ(data->nandu, 3);
     EXPECT_TRUE(player.shows("难度切换"));
+    EXPECT_EQ(player.text("lb_nandu"), "当前难度：噩梦");
     ASSERT_TRUE(player.tap("普通"));
     EXPECT_EQ(data->nandu, 1);
+    EXPECT_EQ(player.text("lb_nandu"), "当前难度：普通");
 
     ASSERT_TRUE(player.tap("上传存档"));
     EXPECT_TRUE(player.shows("安卓暂未开放云服务，请自己备份存档"));

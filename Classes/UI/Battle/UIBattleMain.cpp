@@ -1,6 +1,7 @@
 #include "Classes/UI/Battle/UIBattleMain.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -30,6 +31,10 @@ constexpr int kCells = 9;
 // The menu pictures, registered as frames over whole pictures.
 constexpr const char* kButtonFrames[] = {"friendTalk_back_normal.png", "friendTalk_back_select.png",
                                          "blueBtn_normal.png", "blueBtn_select.png"};
+
+// The speed in use stands just above the speed button.
+constexpr float kSpeedStateSize = 18;
+constexpr float kSpeedStateRise = 38;
 
 void registerButtonFrames() {
     for (const char* name : kButtonFrames)
@@ -160,6 +165,12 @@ void UIBattleMain::setdata(const Json::Value& record) {
     caption->setPosition(speed->position());
     caption->enableShadow();
     addChild(caption);
+    auto state = Label::create("", "Arial", kSpeedStateSize);
+    state->setName("lb_speed");
+    state->setPosition(speed->position().x, speed->position().y + kSpeedStateRise);
+    state->enableShadow();
+    speedstate_ = addChild(state);
+    showSpeed();
 
     placeFighters(member(record_, "initwofang"), member(record_, "initwofanghp"),
                   &member(record_, "initwofangsp"), false);
@@ -649,4 +660,12 @@ void UIBattleMain::skipNow() {
 void UIBattleMain::cb_speed(Node*) {
     battlespeed = battlespeed == kSlowSpeed ? kFastSpeed : kSlowSpeed;
     Director::shared().setTimeScale(battlespeed);
+    showSpeed();
+}
+
+void UIBattleMain::showSpeed() {
+    if (!speedstate_) return;
+    char text[32];
+    std::snprintf(text, sizeof text, kSpeedState, static_cast<double>(battlespeed));
+    speedstate_->setText(text);
 }

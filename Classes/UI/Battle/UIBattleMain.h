@@ -35,6 +35,8 @@ class UIBattleMain : public vorlan::Layer {
     static constexpr int kZResult = 999999;
     static constexpr int kSkipPrice = 10;
     static constexpr float kSlowSpeed = 1.5f, kFastSpeed = 2.0f;
+    // The speed in use, shown above the speed button.
+    static constexpr const char* kSpeedState = "速度×%g";
 
     UIBattleMain();
     ~UIBattleMain() override;
@@ -83,6 +85,7 @@ class UIBattleMain : public vorlan::Layer {
 
   private:
     void skipNow();
+    void showSpeed();
     void placeFighters(const Json::Value& names, const Json::Value& hps, const Json::Value* sps, bool enemy);
     void startAction(const Json::Value& e);
     void beginAction(const Json::Value& e);
@@ -113,4 +116,5 @@ class UIBattleMain : public vorlan::Layer {
     int hitsPerTarget_ = 1;
     bool buffsshown_ = false;              // the buff results of the current action have shown
     std::vector<BattleSprite*> buffdead_;  // fighters that die of those results, still to fall
+    vorlan::Label* speedstate_ = nullptr;
 };

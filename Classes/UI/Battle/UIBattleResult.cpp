@@ -33,6 +33,7 @@ void UIBattleResult::onEnter() {
     const Json::Value& record = BattleCtrl::getIns()->record;
     const int result = asInt(record, "result");
     std::string title = "ccbResources/battle/draw_title.png";
+    int dropped = 0;
     if (result == kWin) {
         title = "ccbResources/battle/win_title.png";
         if (lb_money) lb_money->setText(std::to_string(asInt(record, "jingzhu")));
@@ -45,11 +46,14 @@ void UIBattleResult::onEnter() {
                 auto icon = createItemIcon(GameData::getIns()->getitemicon(drops[i].asInt()));
                 icon->setPosition(kDropX + kDropStep * static_cast<float>(i), kDropY);
                 addChild(icon);
+                ++dropped;
             }
         }
     } else if (result == kLoss) {
         title = "ccbResources/battle/lose_title.png";
     }
+    // The spoils row says so when nothing dropped, rather than standing blank.
+    if (Node* none = childByName("lb_nodrop")) none->setVisible(dropped == 0);
     if (lb_huihe) lb_huihe->setText(std::to_string(asInt(record, "sumhuihe")));
     auto titleSprite = Sprite::create(title);
     titleSprite->setPosition(kTitleAt);

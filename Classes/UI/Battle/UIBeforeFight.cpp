@@ -112,6 +112,7 @@ void UIBeforeFight::setdata(int armyId, int copy, int count) {
     showEnemySide();
     showClickTalk();
     showDrops();
+    showCosts();
 }
 
 void UIBeforeFight::putInCell(int tag, const std::string& picture, bool flip) {
@@ -194,6 +195,18 @@ void UIBeforeFight::showDrops() {
         icon->setPosition(kDropX + kDropStep * static_cast<float>(i), kDropY);
         addChild(icon);
     }
+}
+
+// Auto-battle and the skip are paid in gold: the panel says how much, and how far the player's gold goes,
+// before the balance runs out.
+void UIBeforeFight::showCosts() {
+    auto* line = dynamic_cast<Label*>(childByName("lb_cost"));
+    if (!line) return;
+    const int gold = GameData::getIns()->getRmbMoney();
+    char text[192];
+    std::snprintf(text, sizeof text, kCostLine, kGuajiCost, UIBattleMain::kSkipPrice, gold,
+                  gold / kGuajiCost);
+    line->setText(text);
 }
 
 void UIBeforeFight::talkover(Node*) {
@@ -375,6 +388,7 @@ void UIBeforeFight::guajiFight() {
     auto result = createccb<UIBattleResult>("UIBattleResult");
     if (result->nd_queding) result->nd_queding->setVisible(false);
     addChild(result, kGuajiResultZ, kGuajiResultTag);
+    showCosts();
     if (lb_guajicount) {
         char text[64];
         std::snprintf(text, sizeof text, kGuajiCount, guajicount_);

@@ -51,6 +51,9 @@ class UIBeforeFight : public CCBLayerBase {
     static constexpr const char* kGuajiStopped = "挂机";
     static constexpr const char* kGuajiRunning = "停止挂机";
     static constexpr const char* kNoGold = "金币不足";
+    // The line under the rewards that says what auto-battle and the playback's skip take, against the
+    // player's gold: auto-battle cost, skip price, gold, fights the gold pays for.
+    static constexpr const char* kCostLine = "挂机每场扣%d金币，跳过战斗扣%d金币（现有金币%d，够挂机%d场）";
 
     static vorlan::LayoutTable<UIBeforeFight> layout();
     void onEnter() override;
@@ -101,6 +104,7 @@ class UIBeforeFight : public CCBLayerBase {
     void showTexts();
     void showClickTalk();
     void showDrops();
+    void showCosts();
     // Puts a picture into a grid cell, anchored at its lower left; a missing picture leaves it empty.
     void putInCell(int tag, const std::string& picture, bool flip);
 

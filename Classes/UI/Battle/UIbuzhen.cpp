@@ -129,7 +129,17 @@ void UIbuzhen::refresh() {
         sp_gou->setPosition(gou.x, gou.y - kGouDrop);
     }
     showGrid(*formation);
+    showHints(*formation);
     Notifications::shared().post("refreshheroicon");
+}
+
+// Two lines under the grid, each while it helps: with every open cell taken, that a hero leaves by being
+// dragged out of the grid; with cells still closed, that their plaques count the formation's level.
+void UIbuzhen::showHints(const DT_zhenxing& formation) {
+    const int open = static_cast<int>(formation.getopen().size());
+    if (Node* full = childByName("lb_full")) full->setVisible(formation.getsize() >= open);
+    if (Node* locked = childByName("lb_locked"))
+        locked->setVisible(open < static_cast<int>(openingOrder(formation).size()));
 }
 
 void UIbuzhen::showTexts(DT_zhenxing& formation) {

@@ -61,6 +61,7 @@ class UIbuzhen : public CCBLayerBase {
     static vorlan::Vec2 listBase(int index);
     void showTexts(DT_zhenxing& formation);
     void showGrid(DT_zhenxing& formation);
+    void showHints(const DT_zhenxing& formation);
     void addPortrait(ActorObj* hero, int cell, DT_zhenxing& formation);
     void dropped(vorlan::Node& portrait, int cell, DT_zhenxing* formation);
 

@@ -14,6 +14,12 @@ using namespace vorlan;
 namespace {
 // The caption of a button that can be pressed.
 constexpr Color3B kCaptionColour{240, 210, 122};
+// A condition line met, and one not yet met, dark enough to read on the parchment.
+constexpr Color3B kMetColour{40, 110, 40};
+constexpr Color3B kUnmetColour{184, 50, 42};
+// What evolution takes besides the level: a full PR bar, and how much PR it still lacks.
+constexpr const char* kPrMissing = "且PR进度条要满：还差%d";
+constexpr const char* kPrFull = "且PR进度条要满：已满";
 }  // namespace
 
 void UIPetJinhua::setdata(PetObj* shown) {
@@ -55,6 +61,23 @@ void UIPetJinhua::refresh() {
     char text[64];
     std::snprintf(text, sizeof text, "宠物%d级可以进化", pet->getneedjinjielv());
     if (lb_tiaojian) lb_tiaojian->setText(text);
+    showprhint();
+}
+
+// Level alone is not enough: the line under the condition says the PR bar must be full too, and how much
+// PR this evolution still lacks.
+void UIPetJinhua::showprhint() {
+    auto* line = dynamic_cast<Label*>(childByName("lb_prhint"));
+    if (!line) return;
+    const int missing = pet->getnextJinjieExp(-1) - pet->getJExp();
+    char text[96];
+    if (missing > 0) {
+        std::snprintf(text, sizeof text, kPrMissing, missing);
+    } else {
+        std::snprintf(text, sizeof text, "%s", kPrFull);
+    }
+    line->setText(text);
+    line->setColor(missing > 0 ? kUnmetColour : kMetColour);
 }
 
 void UIPetJinhua::cb_jinhua(Node*) {

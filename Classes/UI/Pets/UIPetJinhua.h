@@ -35,4 +35,7 @@ class UIPetJinhua : public CCBLayerBase {
     vorlan::Label* lb_tizhi = nullptr;      // tizhi: vitality
     vorlan::Node* cells = nullptr;
     vorlan::MenuItem* mi_jinhua = nullptr;
+
+  private:
+    void showprhint();
 };

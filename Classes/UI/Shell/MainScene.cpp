@@ -45,7 +45,8 @@ constexpr float kTipBarY = 330;
 constexpr float kTipBarHeight = 40;
 constexpr float kTipTextY = 22;
 constexpr float kTipFontSize = 18;
-constexpr std::uint8_t kDimAlpha = 160;
+// The tip's plate is nearly opaque black, so that its red or green reads on the brightest ground.
+constexpr std::uint8_t kTipAlpha = 235;
 constexpr float kTipStay = 1.0f;
 constexpr float kTipFade = 0.5f;
 constexpr float kCentreY = 330;
@@ -273,7 +274,7 @@ bool MainScene::savegame(bool backup) {
 
 void MainScene::showtip(const std::string& text, Color3B color) {
     removeChildByTag(kTipTag);
-    auto bar = LayerColor::create({0, 0, 0, kDimAlpha}, {static_cast<float>(offwidth + 1024), kTipBarHeight});
+    auto bar = LayerColor::create({0, 0, 0, kTipAlpha}, {static_cast<float>(offwidth + 1024), kTipBarHeight});
     bar->setAnchor({0, 0});
     bar->setPosition(0, kTipBarY);
     auto label = Label::create(text, "Arial", kTipFontSize);

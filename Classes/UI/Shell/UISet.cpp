@@ -1,5 +1,8 @@
 #include "Classes/UI/Shell/UISet.h"
 
+#include <cstdio>
+#include <iterator>
+
 #include "Classes/Common/Tips.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/UI/Widgets/Kit.h"
@@ -12,6 +15,18 @@ constexpr const char* kNoCloud = "安卓暂未开放云服务，请自己备份�
 constexpr const char* kDifficultyChanged = "难度切换";
 constexpr const char* kTurnOff = "关闭二次提示";
 constexpr const char* kTurnOn = "开启二次提示";
+// Under each switch, the state it is in now.
+constexpr const char* kMusicOn = "音乐：开";
+constexpr const char* kMusicOff = "音乐：关";
+constexpr const char* kConfirmOn = "二次提示：开";
+constexpr const char* kConfirmOff = "二次提示：关";
+// Under the difficulty buttons, the one in use, by the tag each button carries.
+constexpr const char* kDifficultyNames[] = {"普通", "困难", "噩梦"};
+constexpr const char* kDifficultyState = "当前难度：%s";
+
+void setText(Node* label, const char* text) {
+    if (auto* l = dynamic_cast<Label*>(label)) l->setText(text);
+}
 }  // namespace
 
 LayoutTable<UISet> UISet::layout() {
@@ -34,7 +49,20 @@ void UISet::onEnter() {
 }
 
 void UISet::showcaption() {
-    if (lb_tex) lb_tex->setText(GameData::getIns()->secondConfirm ? kTurnOff : kTurnOn);
+    GameData* data = GameData::getIns();
+    if (lb_tex) lb_tex->setText(data->secondConfirm ? kTurnOff : kTurnOn);
+    setText(childByName("lb_confirmstate"), data->secondConfirm ? kConfirmOn : kConfirmOff);
+    setText(childByName("lb_bgmstate"), bgmmute ? kMusicOff : kMusicOn);
+    showdifficulty();
+}
+
+void UISet::showdifficulty() {
+    auto* line = dynamic_cast<Label*>(childByName("lb_nandu"));
+    const int nandu = GameData::getIns()->nandu;
+    if (!line || nandu < 1 || nandu > static_cast<int>(std::size(kDifficultyNames))) return;
+    char text[64];
+    std::snprintf(text, sizeof text, kDifficultyState, kDifficultyNames[nandu - 1]);
+    line->setText(text);
 }
 
 void UISet::cb_close(Node*) {
@@ -57,10 +85,12 @@ void UISet::cb_closetip(Node*) {
 
 void UISet::cb_nandu(Node* sender) {
     GameData::getIns()->nandu = sender->tag();
+    showdifficulty();
     tips::show(kDifficultyChanged, colors::kGreen);
 }
 
 void UISet::cb_bgm(Node*) {
     bgmmute = !bgmmute;
     Director::shared().platform().setMusicVolume(bgmmute ? 0.0f : 1.0f);
+    showcaption();
 }

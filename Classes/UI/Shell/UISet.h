@@ -24,4 +24,5 @@ class UISet : public CCBLayerBase {
 
   private:
     void showcaption();
+    void showdifficulty();
 };
