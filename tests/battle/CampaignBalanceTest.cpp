@@ -37,9 +37,9 @@ constexpr int kFights = 20;            // seeds per army
 constexpr double kHighChance = 0.8;    // what "wins with a high chance" means
 constexpr double kLosingChance = 0.5;  // below this the player loses the fight more often than not
 constexpr int kLastChapter = 3;
-constexpr int kFirstGuard = 9001;  // floors 1 to 5 of the tower
-constexpr int kLastGuard = 9064;
-constexpr int kGuardStep = 3;         // guards looked at when the tower's growth is measured
+constexpr int kFirstGuard = 9001;  // the tower's first floor; each floor has its own guard
+constexpr int kLastGuard = 9320;
+constexpr int kGuardStep = 8;         // floors between the guards looked at when the growth is measured
 constexpr double kTowerNoise = 0.15;  // a guard may look this much easier than the one before it
 constexpr int kEquipSlots = 7;
 
@@ -243,7 +243,7 @@ TEST_P(StoryRoad, EveryArmyAndTheFirstTowerFloorsAreWonWithAHighChance) {
     ASSERT_EQ(road.size(), 45u) << "nine copies of five armies";
     EXPECT_EQ(road.back().chapter, kLastChapter);
     for (const Fight& f : road) EXPECT_GE(f.winRate, kHighChance) << describe(f);
-    EXPECT_GE(firstFloors, kHighChance) << "tower floors 1 to 5 after chapter 1";
+    EXPECT_GE(firstFloors, kHighChance) << "the tower's first floor after chapter 1";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLeader, StoryRoad, ::testing::Range(11001, 11007));

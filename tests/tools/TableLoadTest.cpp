@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string>
 
 #include <unistd.h>
 
@@ -12,6 +15,8 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Data/Heroes/ActorObj.h"
 #include "Classes/Data/Heroes/MonsterObj.h"
+#include "Classes/Data/Items/DT_Item.h"
+#include "Classes/Data/Items/Property.h"
 #include "Classes/Data/Pets/PetObj.h"
 #include "Classes/Data/Records/DT_army.h"
 #include "Classes/Data/Records/DT_talk.h"
@@ -220,4 +225,74 @@ TEST_F(CampaignTables, AMisshapenCampaignIsNamedTableByTable) {
     const auto damaged = problems(tables);
     ASSERT_EQ(damaged.size(), 1u);
     EXPECT_NE(damaged[0].find("a table has an unexpected shape"), std::string::npos) << damaged[0];
+}
+
+// Each formation says what it raises, each story boss meets the captain with a reply of its own and
+// falls to a line of its own, and each floor of the tower has its own, stronger guard named after it.
+TEST_F(CampaignTables, FormationsBossesAndTowerFloorsEachSpeakForThemselves) {
+    GameData* g = GameData::getIns();
+    std::set<std::string> descriptions;
+    for (const Json::Value& row : *g->table("Data/DT_zhenxing")) {
+        const std::string des = row["des"].asString();
+        const std::string raised =
+            ItemBase::getnamebyPROPERTY(static_cast<PROPERTY>(row["propertyID"].asInt()));
+        EXPECT_NE(des.find(raised), std::string::npos) << row["name"].asString() << " raises " << raised;
+        EXPECT_TRUE(descriptions.insert(des).second) << des;
+    }
+
+    // The captain's lines of a talk, one text.
+    auto captainSays = [g](int talk) {
+        std::string said;
+        for (const auto& key : g->talkdata[std::to_string(talk)].getMemberNames())
+            if (g->talkdata[std::to_string(talk)][key]["talkname"].asString() == "[HERO]")
+                said += g->talkdata[std::to_string(talk)][key]["msg"].asString();
+        return said;
+    };
+    std::map<std::string, int> replies, falls;
+    for (g->task->setdata(15); g->task->taskstate != -1; g->task->donext()) {
+        if (g->task->taskType != DT_task::kTypeArmy) continue;
+        const Json::Value& boss = g->getarmydata(g->task->key);
+        const std::string reply = captainSays(boss["clickTalkID"].asInt());
+        const std::string fall = captainSays(boss["victoryTalkID"].asInt());
+        EXPECT_FALSE(reply.empty()) << "army " << g->task->key << " has the captain reply";
+        EXPECT_FALSE(fall.empty()) << "army " << g->task->key << " has the captain see it fall";
+        EXPECT_TRUE(replies.emplace(reply, g->task->key).second)
+            << "armies " << replies[reply] << " and " << g->task->key << " share the reply " << reply;
+        EXPECT_TRUE(falls.emplace(fall, g->task->key).second)
+            << "armies " << falls[fall] << " and " << g->task->key << " share the line " << fall;
+    }
+    EXPECT_GE(replies.size(), 9u);
+
+    int below = 0;
+    std::set<std::string> names;
+    for (int level = 1; level <= 6; ++level) {
+        const Json::Value& floors = g->jianyudata[std::to_string(level)]["army"];
+        for (Json::ArrayIndex i = 0; i < floors.size(); ++i) {
+            const Json::Value& guard = g->getarmydata(floors[i].asInt());
+            const std::string name = guard["name"].asString();
+            EXPECT_GT(guard["level"].asInt(), below) << name;
+            below = guard["level"].asInt();
+            EXPECT_NE(name.find("第" + std::to_string(i + 1) + "层"), std::string::npos) << name;
+            EXPECT_TRUE(names.insert(name).second) << name;
+        }
+    }
+}
+
+// A win that brings a new mate, to the storage or to the talks at the tavern, is followed by a line
+// that names the mate and the tavern.
+TEST_F(CampaignTables, AWinThatBringsAMateSaysWhereTheMateWaits) {
+    GameData* g = GameData::getIns();
+    for (const auto& id : g->armydata.getMemberNames()) {
+        const Json::Value& army = g->armydata[id];
+        int mate = army["heroDrop"].asInt();
+        if (mate == 0) mate = g->getdropdata(std::stoi(id))["hero"].asInt();
+        if (mate == 0) continue;
+        std::string said;
+        const Json::Value& talk = g->talkdata[std::to_string(army["victoryTalkID"].asInt())];
+        for (const auto& key : talk.getMemberNames()) said += talk[key]["msg"].asString();
+        const std::string name = g->actordata[std::to_string(mate)]["name"].asString();
+        EXPECT_NE(said.find(name), std::string::npos) << "army " << id << " names " << name;
+        EXPECT_NE(said.find("酒馆"), std::string::npos)
+            << "army " << id << " says where " << name << " waits";
+    }
 }

@@ -134,8 +134,8 @@ TEST_F(TowerClimb, LevelThreeEndsWithARowOfTwoFloors) {
     EXPECT_EQ(UIJianyu::reachedLevel(500), 6);
 }
 
-// Touching another army first lets go of the battle atlases; the same army again keeps them (floors 1 to
-// 5 share their guard, floor 6 has the next one).
+// Touching another army first lets go of the battle atlases; the same army again keeps them (every
+// floor has a guard of its own).
 TEST_F(TowerClimb, OnlyAnotherArmyReleasesTheBattleAtlases) {
     UIJianyu* page = open(6);
     BattleCtrl* battle = BattleCtrl::getIns();
@@ -152,8 +152,6 @@ TEST_F(TowerClimb, OnlyAnotherArmyReleasesTheBattleAtlases) {
     touchFloor(1);
     EXPECT_EQ(battle->loadedplists.size(), 1u);
     touchFloor(2);
-    EXPECT_EQ(battle->loadedplists.size(), 1u);
-    touchFloor(6);
     EXPECT_TRUE(battle->loadedplists.empty());
 }
 
