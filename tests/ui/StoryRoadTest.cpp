@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -103,9 +104,9 @@ constexpr float kStreetMargin = 60;
 constexpr float kStreetY = 60;
 constexpr int kLastTown = 3;
 constexpr int kMostCampaignSteps = 200;
-// What the road's end buys and opens: a weapon gem, a fruit, the first suit's first ornament, an attack
-// element, and the treasure chest the story gives.
-constexpr int kWeaponGem = 40011, kFruit = 80001, kOrnament = 11, kElement = 2300011;
+// What the road's end buys and opens: a weapon gem, a fruit, an ornament box, an attack element, and the
+// treasure chest the story gives.
+constexpr int kWeaponGem = 40011, kFruit = 80001, kOrnamentBox = 110033, kElement = 2300011;
 constexpr int kTreasureChest = 110031;
 // The first class chart of the star chart, and the level the story's experience brings the leader past.
 constexpr int kClassChart = 2;
@@ -903,7 +904,8 @@ class StoryRoad : public TitleTest {
         EXPECT_NE(talks->lb_des->text().find("获得"), std::string::npos) << talks->lb_des->text();
         closePanel<UIHuitan>();
     }
-    // The shop: a gem, a fruit, an ornament and an element, each from its row of the offer list.
+    // The shop: a gem, a fruit, an ornament box and an element, each from its row of the offer list; the
+    // box, opened in the bag, gives the first ornament.
     void goShopping() {
         walkTo(kShopkeeper);
         ASSERT_TRUE(player.tap("商店"));
@@ -912,44 +914,56 @@ class StoryRoad : public TitleTest {
         ASSERT_NE(shop, nullptr);
         const std::size_t gems = data->gemvec.size(), fruits = data->guoshivec.size();
         const std::size_t ornaments = data->zhuangshivec.size(), elements = data->yuansuvec.size();
-        for (int id : {kWeaponGem, kFruit, kOrnament, kElement}) {
+        for (int id : {kWeaponGem, kFruit, kOrnamentBox, kElement}) {
             buy(*shop, id);
             if (HasFatalFailure()) return;
         }
         EXPECT_EQ(data->gemvec.size(), gems + 1);
         EXPECT_EQ(data->guoshivec.size(), fruits + 1);
-        EXPECT_EQ(data->zhuangshivec.size(), ornaments + 1);
         EXPECT_EQ(data->yuansuvec.size(), elements + 1);
         closePanel<UIShop>();
+        useFromTheBag([](const UseItem& item) { return item.getId() == kOrnamentBox; });
+        EXPECT_EQ(data->zhuangshivec.size(), ornaments + 1);
     }
     // The offer list is dragged until the item's row shows whole; then its buy button is pressed.
     void buy(UIShop& shop, int id) {
-        TableView* table = shop.table();
         int index = -1;
         for (Json::ArrayIndex i = 0; i < shop.offers().size() && index < 0; ++i)
             if (shop.offers()[i]["geitem"].asInt() == id) index = static_cast<int>(i);
         ASSERT_GE(index, 0) << "the shop sells no " << id;
-        const float bottom = table->toWorld({0, 0}).y, top = table->toWorld({0, UIShop::kTableSize.height}).y;
+        tapInRow(shop.table(), UIShop::kTableSize.height, index, [](Node* cell) -> std::optional<Vec2> {
+            Node* button = simulate::findByName(cell, "mi_buy");
+            if (!button) return std::nullopt;
+            return Player::middle(*button);
+        });
+        if (HasFatalFailure()) return;
+        confirm();
+    }
+    // The table is dragged until row `index` is built and the point that `at` finds in it lies well inside
+    // the table; then that point is tapped.
+    template <class At>
+    void tapInRow(TableView* table, float height, int index, const At& at) {
+        const float bottom = table->toWorld({0, 0}).y, top = table->toWorld({0, height}).y;
         for (int i = 0; i < 40; ++i) {
-            int last = -1;  // the last row shown
+            int last = -1;        // the last row shown
+            bool tooLow = false;  // the row shows, but the point lies near or below the table's foot
             for (TableViewCell* cell : table->visibleCells()) {
                 last = std::max(last, cell->index());
                 if (cell->index() != index || cell->children().empty()) continue;
-                Node* button = simulate::findByName(cell, "mi_buy");
-                const float y = button ? Player::middle(*button).y : 0;
-                if (button && y > bottom + 30 && y < top - 30) {
-                    player.tapAt(Player::middle(*button));
-                    confirm();
+                const std::optional<Vec2> point = at(cell);
+                if (point && point->y > bottom + 30 && point->y < top - 30) {
+                    player.tapAt(*point);
                     return;
                 }
+                if (point && point->y <= bottom + 30) tooLow = true;
             }
-            // The row lies below the view (later rows) or above it.
-            const bool later = last < index;
+            // The row, or its point, lies below the view (later rows) or above it.
+            const bool later = tooLow || last < index;
             const Vec2 low{table->toWorld({200, 80}).x, bottom + 80}, high{low.x, top - 80};
             simulate::drag(later ? low : high, later ? high : low);
             player.wait(0.5);
         }
-        FAIL() << "the shop's row of " << id << " never showed";
+        FAIL() << "row " << index << " of the table never showed";
     }
     // The equipment tab on a hero: the piece worn in the slot, if any, comes off, and this one goes on
     // from the bag.
@@ -1094,7 +1108,7 @@ class StoryRoad : public TitleTest {
         EXPECT_EQ(data->mainactor->getEquip(EQ_WEAPON)->getgem(), gem);
         closePanel<UIxiangqian>();
     }
-    // The ornament screen, from the stable: the bought ornament is worn in its position.
+    // The ornament screen, from the stable: the ornament from the box is worn in its position.
     void wearTheOrnament() {
         tapDoor("zudui_normal.png");
         auto* stable = panel<UIZuoqi>();
@@ -1102,9 +1116,20 @@ class StoryRoad : public TitleTest {
         tapInside(stable, "mi_qiezhuangshi");
         auto* ornaments = first<UIZhuangshi>(stable);
         ASSERT_NE(ornaments, nullptr);
-        ZhuangshiObj* ornament = owned(data->zhuangshivec, kOrnament);
-        ASSERT_NE(ornament, nullptr);
-        tapIcon(ornaments->table(), ornament);
+        ASSERT_FALSE(data->zhuangshivec.empty());
+        ZhuangshiObj* ornament = data->zhuangshivec.front().get();
+        int row = 0;  // the row of the ornament's suit
+        while (
+            row < static_cast<int>(data->zssuitvec.size()) &&
+            !std::ranges::count(data->zssuitvec[static_cast<std::size_t>(row)]->itemids, ornament->getId()))
+            ++row;
+        tapInRow(ornaments->table(), UIZhuangshi::kTableSize.height, row,
+                 [ornament](Node* cell) -> std::optional<Vec2> {
+                     IconItem* icon = iconOf(cell, ornament);
+                     if (!icon) return std::nullopt;
+                     return icon->toWorld({0, 0});
+                 });
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(pressDetail(), "装备");
         EXPECT_EQ(data->eqzhuangshi[static_cast<std::size_t>(ornament->getpos() - 1)], ornament);
         EXPECT_NE(iconOf(ornaments->levelHolder(), ornament), nullptr);
