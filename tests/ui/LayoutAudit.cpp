@@ -454,6 +454,12 @@ constexpr std::array kKept{
     KeptOverlap{"", "\"", "strip_more", "the strip's shade over its end"},
     // An item icon's stack count stands at its fixed place over the lower left of the item's picture.
     KeptOverlap{"", "icon/item/", "\"x", "an icon's own count"},
+    // The chapter map lights the chosen copy with its pressed picture laid over its button.
+    KeptOverlap{"", "nd_add/copy_", "copy_icon_", "the light on the chosen copy"},
+    // A formation's slot in the editor's list shows the formation's open cells on its face, and the
+    // formation in use carries its check mark there.
+    KeptOverlap{"", "mi_zx", "copy/grid_position.png", "a formation slot's own map of its cells"},
+    KeptOverlap{"", "mi_zx", "sp_gou", "the check mark of the formation in use"},
 };
 
 std::span<const KeptOverlap> keptOverlaps() {

@@ -103,6 +103,9 @@ void UICopy::buildBackground(const Json::Value& file) {
     if (!nd_move) return;
     nd_move->addChild(first);
     nd_move->addChild(second);
+    // The map is as large as its two halves: what lies past the window's edge is there to drag to.
+    nd_move->setContentSize(
+        {static_cast<float>(w0) + size.width, std::max(first->contentSize().height, size.height)});
 }
 
 void UICopy::buildFigures(const Json::Value& file) {

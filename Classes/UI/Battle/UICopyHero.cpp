@@ -84,6 +84,8 @@ void UICopyHero::buildBackground() {
     second->setPosition(kHalfWidth, 0);
     map_->addChild(second);
     draglimit_ = second->contentSize().width - static_cast<float>(MainScene::offwidth);
+    // The map is as large as its two halves: what lies past the window's edge is there to drag to.
+    map_->setContentSize({kHalfWidth + second->contentSize().width, second->contentSize().height});
 }
 
 void UICopyHero::buildFigures() {

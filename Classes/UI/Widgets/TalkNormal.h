@@ -16,7 +16,7 @@ class TalkNormal : public CCBLayerBase {
     static constexpr float kRightPortraitX = 960;
     static constexpr float kPortraitScale = 0.8f;
     // The figures stand behind the box with their heads and shoulders above it: the portrait holder's y.
-    static constexpr float kPortraitY = 90;
+    static constexpr float kPortraitY = 142;
 
     static vorlan::LayoutTable<TalkNormal> layout();
     void onEnter() override;
