@@ -304,8 +304,9 @@ class Collector {
         } else if (auto* layer = dynamic_cast<LayerColor*>(&node)) {
             item.rect = contentBox(*layer);
             item.what = node.name().empty() ? "colour layer" : node.name();
-        } else if (auto* cell = dynamic_cast<TableViewCell*>(&node)) {
-            // A list's row takes its taps through the list.
+        } else if (auto* cell = dynamic_cast<TableViewCell*>(&node); cell && !holdsControls(*cell)) {
+            // A list's row of pictures takes its taps through the list (a row of buttons and labels is
+            // judged by those).
             item.kind = Shown::Figure;
             item.rect = drawnBox(*cell);
             if (area(item.rect) <= 0) return;
@@ -452,6 +453,8 @@ constexpr std::array kKept{
     // The hero strip shades its last portrait when more lie beyond, to say that it scrolls.
     KeptOverlap{"", "icon/portrait/", "strip_more", "the strip's shade over its end"},
     KeptOverlap{"", "\"", "strip_more", "the strip's shade over its end"},
+    // The new-game page marks the chosen captain's portrait with a ring laid over it.
+    KeptOverlap{"", "mi_leader", "chose_mark", "the ring of the chosen captain"},
     // An item icon's stack count stands at its fixed place over the lower left of the item's picture.
     KeptOverlap{"", "icon/item/", "\"x", "an icon's own count"},
     // The chapter map lights the chosen copy with its pressed picture laid over its button.
@@ -460,6 +463,10 @@ constexpr std::array kKept{
     // formation in use carries its check mark there.
     KeptOverlap{"", "mi_zx", "copy/grid_position.png", "a formation slot's own map of its cells"},
     KeptOverlap{"", "mi_zx", "sp_gou", "the check mark of the formation in use"},
+    // A tower floor's number stands at its fixed place at the left of the guard's fixed place; the
+    // broadest guards (the coral golem, the sea snake) reach under it, and it is drawn over them with its
+    // shadow.
+    KeptOverlap{"tower level", "tb_floors/AniSprite", "层\"", "a floor's number beside its guard"},
 };
 
 std::span<const KeptOverlap> keptOverlaps() {

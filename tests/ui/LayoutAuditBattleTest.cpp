@@ -250,14 +250,7 @@ TEST_F(LayoutAuditBattleTest, ThePreBattlePanelOfAStoryArmyAndItsAutoBattle) {
     }
 }
 
-class LayoutAuditTowerTest : public LayoutAuditBattleTest, public ::testing::WithParamInterface<bool> {};
-
-// The tower's floor list at both ends of each level still shows its floor rows overlapping one another
-// and cut at the list's ends; those rows are to be mended before the list's ends join the tour.
-INSTANTIATE_TEST_SUITE_P(PanelOnly, LayoutAuditTowerTest, ::testing::Values(false));
-
-TEST_P(LayoutAuditTowerTest, ThePrisonTowerItsPanelAndItsAutoBattle) {
-    const bool listEnds = GetParam();
+TEST_F(LayoutAuditBattleTest, ThePrisonTowerAtBothEndsOfEachLevelItsPanelAndItsAutoBattle) {
     data->setRmbMoney(100000);
     data->jianyujindu = 320;
     for (Size size : kAuditSizes) {
@@ -268,7 +261,7 @@ TEST_P(LayoutAuditTowerTest, ThePrisonTowerItsPanelAndItsAutoBattle) {
         auto* tower = dynamic_cast<UIJianyu*>(main->currentPage());
         ASSERT_NE(tower, nullptr);
         remember();
-        for (int level = 1; level <= (listEnds ? UIJianyu::kLevels : 0); ++level) {
+        for (int level = 1; level <= UIJianyu::kLevels; ++level) {
             ASSERT_TRUE(player.tap("mi_lv" + std::to_string(level)));
             for (bool end : {false, true}) {
                 TableView* list = tower->table();

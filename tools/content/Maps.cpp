@@ -19,10 +19,11 @@ std::string renamed(const std::string& name, const std::string& from, const std:
 }
 
 // The map figures are the monsters at this share of their own size, small enough for a floor of the
-// tower and for the touch square of 80 x 80 around their feet. A monster larger than a man (its "size")
+// tower (a guard stands within its row and clear of its floor's number) and for the touch square of
+// 80 x 80 around their feet. A monster larger than a man (its "size")
 // is brought back to a man's height here, so that the square covers its body and not only its feet. They
 // are drawn from the battle figures, which are never enlarged for them: that would blur them.
-constexpr double kLittle = 0.6;
+constexpr double kLittle = 0.46;
 
 double mapFactor(const Json::Value& source) {
     const Look look = readLook(source);

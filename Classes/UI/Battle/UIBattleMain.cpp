@@ -32,9 +32,9 @@ constexpr int kCells = 9;
 constexpr const char* kButtonFrames[] = {"friendTalk_back_normal.png", "friendTalk_back_select.png",
                                          "blueBtn_normal.png", "blueBtn_select.png"};
 
-// The speed in use stands just above the speed button.
+// The speed in use is written left of the speed button, on its line, clear of the story talk box above.
 constexpr float kSpeedStateSize = 18;
-constexpr float kSpeedStateRise = 38;
+constexpr float kSpeedStateGap = 58;
 
 void registerButtonFrames() {
     for (const char* name : kButtonFrames)
@@ -167,7 +167,8 @@ void UIBattleMain::setdata(const Json::Value& record) {
     addChild(caption);
     auto state = Label::create("", "Arial", kSpeedStateSize);
     state->setName("lb_speed");
-    state->setPosition(speed->position().x, speed->position().y + kSpeedStateRise);
+    state->setAnchor({1, 0.5f});
+    state->setPosition(speed->position().x - kSpeedStateGap, speed->position().y);
     state->enableShadow();
     speedstate_ = addChild(state);
     showSpeed();
