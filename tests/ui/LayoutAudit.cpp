@@ -268,7 +268,10 @@ class Collector {
         if (!node.visible() || node.opacity() == 0) return;
         const auto heard = listening_.find(&node);
         // Whatever was drawn so far lies below a box that takes every touch.
-        if (heard != listening_.end() && heard->second.claimsEverything) items_.clear();
+        if (heard != listening_.end() && heard->second.claimsEverything) {
+            items_.clear();
+            addModal(node);
+        }
 
         Rect childClip = clip;
         Node* childClipper = clipper;
@@ -328,10 +331,37 @@ class Collector {
             item.what = node.name().empty() ? picture : node.name();
         }
         if (item.kind == Shown::Panel && coversWindow(item.rect)) {
-            items_.clear();
+            hideAllBelow(node);
             return;
         }
         item.order = next_++;
+        items_.push_back(std::move(item));
+    }
+
+    // A ground or a dimmer over the whole window hides what was drawn before it, but not the box that
+    // it belongs to.
+    void hideAllBelow(const Node& ground) {
+        std::erase_if(items_, [&](const AuditItem& item) { return !descends(&ground, item.node); });
+    }
+
+    // A box that takes every touch, by what it draws apart from its dimmer.
+    void addModal(Node& node) {
+        Rect box;
+        std::vector<const Node*> todo{&node};
+        while (!todo.empty()) {
+            const Node* n = todo.back();
+            todo.pop_back();
+            if (!n->visible() || n->opacity() == 0) continue;
+            if (n != &node && coversWindow(contentBox(*n))) continue;
+            if (const auto* sprite = dynamic_cast<const Sprite*>(n); sprite && sprite->hasPicture())
+                box = unite(box, spriteInk(*sprite));
+            else if (dynamic_cast<const Scale9Sprite*>(n) || dynamic_cast<const LayerColor*>(n))
+                box = unite(box, contentBox(*n));
+            for (const auto& c : n->children()) todo.push_back(c.get());
+        }
+        if (area(box) <= 0) return;
+        AuditItem item{&node, Shown::Modal, box, window_, nullptr, next_++, {}};
+        item.what = node.name().empty() ? className(node) : node.name();
         items_.push_back(std::move(item));
     }
 
@@ -415,6 +445,7 @@ bool drawsSomething(const Node& node) {
 }
 
 bool covers(const AuditItem& item) {
+    if (item.kind == Shown::Modal) return false;
     return item.kind != Shown::Figure || drawsSomething(*item.node);
 }
 
@@ -463,6 +494,9 @@ constexpr std::array kKept{
     // formation in use carries its check mark there.
     KeptOverlap{"", "mi_zx", "copy/grid_position.png", "a formation slot's own map of its cells"},
     KeptOverlap{"", "mi_zx", "sp_gou", "the check mark of the formation in use"},
+    // The auto-battle writes how many fights it has fought in the empty place of its result's confirm
+    // button: the count belongs to the result it stands on.
+    KeptOverlap{"auto-battle", "UIBattleResult", "战斗次数", "the auto-battle's count on its result"},
     // A tower floor's number stands at its fixed place at the left of the guard's fixed place; the
     // broadest guards (the coral golem, the sea snake) reach under it, and it is drawn over them with its
     // shadow.
@@ -494,6 +528,21 @@ std::vector<std::string> auditLayout(const std::string& screen, const Node* only
     constexpr std::array<const char*, 4> edgeNames{"left", "right", "bottom", "top"};
     for (std::size_t a = 0; a < items.size(); ++a) {
         const AuditItem& under = items[a];
+        if (under.kind == Shown::Modal) {
+            // Another's button or label over a box that takes every touch.
+            for (std::size_t b = a + 1; b < items.size(); ++b) {
+                const AuditItem& over = items[b];
+                if ((over.kind != Shown::Button && over.kind != Shown::Label) ||
+                    descends(over.node, under.node))
+                    continue;
+                if (only && !descends(over.node, only)) continue;
+                if (!meets(intersect(under.rect, intersect(over.rect, over.clip)))) continue;
+                const std::string u = describe(under), o = describe(over);
+                if (isKept(kept, screen, u, o)) continue;
+                faults.push_back(screen + ": " + o + " stands over " + u + ", which takes every touch");
+            }
+            continue;
+        }
         if (!judged(under.kind) || (only && !descends(under.node, only))) continue;
         ++count.items;
         const Rect seen = intersect(under.rect, under.clip);

@@ -2,7 +2,9 @@
 // The layout audit: what a player can read or tap on the screen as it stands, and the two faults a
 // screenshot at one window size keeps missing. A button, a label or a tappable figure is cut when the
 // window, or the list it scrolls in, ends across it although nothing lies further that way to scroll to;
-// it is covered when a button, label, figure or picture drawn after it lies over it and is not its own (a
+// a box that takes every touch must not have another's button or label drawn over it (that button would
+// still take touches in the middle of the box); and a thing is covered when a button, label, figure or
+// picture drawn after it lies over it and is not its own (a
 // button's caption, a label's outline, a figure's parts). Pictures count by their ink, read from the built
 // files, so a picture's clear margin covers nothing and a frame drawn against the window's edge reads as cut.
 // Screens are judged as they stand: the test scrolls each list and map to its ends, sizes the window and
@@ -26,6 +28,7 @@ enum class Shown {
     Label,   // text, by its ink
     Figure,  // a node of its own that takes touches (a townsman, an army on a map)
     Panel,   // a picture or a coloured layer: covers, is never judged itself
+    Modal,   // a box that takes every touch: what is not its own must not stand over it
 };
 
 // One thing on the screen, in scene units.

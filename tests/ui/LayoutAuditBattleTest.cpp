@@ -130,8 +130,8 @@ class LayoutAuditBattleTest : public AuditTest {
     // stand clear of its background.
     static std::vector<const Node*> autoResult(UIBeforeFight& panel) {
         Node* result = panel.childByTag(UIBeforeFight::kGuajiResultTag);
-        if (!result || result->children().empty()) return {};
-        return {result->children().front().get()};
+        if (!result) return {};
+        return {result};
     }
     // Lets the audit judge what a box that takes every touch is drawn over, while it stands.
     class SeeThrough {
@@ -179,8 +179,10 @@ TEST_F(LayoutAuditBattleTest, TheBattleWithItsTalkAtBothSpeedsAndItsResults) {
             main->showtalk(talk, -1, "");
             player.frames(2);
             {
-                // The talk takes every touch, but the battle's buttons must stay in sight around it.
+                // The talk takes every touch, but the battle's buttons must stay in sight around it (the
+                // battle, a page that takes every touch too, is opened with it: the talk is not its own).
                 const SeeThrough through(*onMain<TalkNormal>());
+                const SeeThrough under(*battle);
                 expectClean("battle with its talk" + how);
             }
             finishTalk();

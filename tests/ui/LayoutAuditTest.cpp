@@ -62,8 +62,11 @@ class LayoutAuditTest : public UiTest {
 TEST_F(LayoutAuditTest, AButtonOrLabelHangingOffTheWindowIsCut) {
     button(*scene, {512, 10}, "low");
     label(*scene, {1020, 300}, "右边的字");
+    // Whole, but drawn against the window's edge, a frame reads as cut too.
+    button(*scene, {200, 21}, "flush");
     const auto faults = audit();
-    ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
+    ASSERT_EQ(faults.size(), 3u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[2].find("flush touches the bottom edge of the window"), std::string::npos) << faults[2];
     EXPECT_NE(faults[0].find("low is cut 10 past the bottom edge of the window"), std::string::npos)
         << faults[0];
     EXPECT_NE(faults[1].find("右边的字\" is cut"), std::string::npos) << faults[1];
@@ -121,6 +124,22 @@ TEST_F(LayoutAuditTest, AModalBoxPutsWhatLiesBelowItOutOfReach) {
     EXPECT_EQ(audit().size(), 1u);
     const KeptOverlap kept[] = {{"test", "对话框的字", "重叠的字", "both placed by a rule"}};
     EXPECT_TRUE(auditLayout("test", nullptr, kept).empty());
+}
+
+// A button of another panel drawn over a box that takes every touch still takes touches there.
+TEST_F(LayoutAuditTest, AnothersButtonOverABoxThatTakesEveryTouchIsAFault) {
+    auto box = Node::create();
+    box->setPosition(200, 200);
+    scene->addChild(box, 1);
+    kit::makeModal(*box);
+    panel(*box, {150, 100});
+    button(*box, {150, 60}, "own");
+    auto page = Node::create();
+    scene->addChild(page, 2);
+    button(*page, {480, 220}, "stray");
+    const auto faults = audit();
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("stray stands over"), std::string::npos) << faults[0];
 }
 
 }  // namespace
