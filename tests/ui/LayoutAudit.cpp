@@ -454,6 +454,8 @@ constexpr std::array kKept{
     KeptOverlap{"", "\"", "strip_more", "the strip's shade over its end"},
     // An item icon's stack count stands at its fixed place over the lower left of the item's picture.
     KeptOverlap{"", "icon/item/", "\"x", "an icon's own count"},
+    // On the favour screen a gift's count stands on a dark plate of its own in the picture's corner.
+    KeptOverlap{"", "icon/item/", "count_plate", "the plate of an icon's own count"},
 };
 
 std::span<const KeptOverlap> keptOverlaps() {
