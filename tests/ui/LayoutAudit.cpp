@@ -456,6 +456,17 @@ constexpr std::array kKept{
     KeptOverlap{"", "icon/item/", "\"x", "an icon's own count"},
     // On the favour screen a gift's count stands on a dark plate of its own in the picture's corner.
     KeptOverlap{"", "icon/item/", "count_plate", "the plate of an icon's own count"},
+    // The leader's two skill buttons are the frames of the skill icons drawn on them, at one place.
+    KeptOverlap{"", "nd_actor/mi_", "icon/skill/", "a skill button's own icon"},
+    // The star chart marks its pressed chart button by a ring over it.
+    KeptOverlap{"", "m_chosemi/mi_chart", "nd_mid/ast_", "the marker of the pressed chart button"},
+    // Each formation's slot in the formation editor's list shows the formation's open cells as a small map
+    // over it, and the formation in use carries a check mark there.
+    KeptOverlap{"", "mi_zx", "copy/grid_position.png", "a formation slot's map of its open cells"},
+    KeptOverlap{"", "mi_zx", "sp_gou", "the check mark on the formation in use"},
+    // The island's pets walk about at random, each drawn in front of those standing higher: one passing in
+    // front hides another's name for a moment.
+    KeptOverlap{"", "sp_back/\"", "sp_back/pet_", "a pet walking in front of another's name"},
 };
 
 std::span<const KeptOverlap> keptOverlaps() {
