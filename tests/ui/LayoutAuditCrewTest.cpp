@@ -62,6 +62,9 @@ class LayoutAuditCrewTest : public AuditTest {
         const Node& column = *town->column();
         const Vec2 low = column.toWorld({0, 0}),
                    high = column.toWorld({column.contentSize().width, column.contentSize().height});
+        // A screen that covers the whole column hides it: nothing is half under it.
+        for (Node* panel : opened)
+            if (hides(*panel, low, high)) return;
         float reach = 0;
         std::string what;
         for (const AuditItem& item : auditItems()) {
@@ -74,6 +77,21 @@ class LayoutAuditCrewTest : public AuditTest {
         if (reach > 2)
             ADD_FAILURE() << screen << ": " << what << " runs " << std::lround(reach)
                           << " over the town's icon column";
+    }
+    // Whether a picture of the node or below it covers the whole box from low to high (a dimmer only
+    // shades it).
+    static bool hides(Node& node, Vec2 low, Vec2 high) {
+        if (!node.visible()) return false;
+        if (dynamic_cast<Sprite*>(&node) || dynamic_cast<Scale9Sprite*>(&node)) {
+            const Vec2 a = node.toWorld({0, 0}),
+                       b = node.toWorld({node.contentSize().width, node.contentSize().height});
+            constexpr float kSlack = 2;
+            if (std::min(a.x, b.x) <= low.x + kSlack && std::max(a.x, b.x) >= high.x - kSlack &&
+                std::min(a.y, b.y) <= low.y + kSlack && std::max(a.y, b.y) >= high.y - kSlack)
+                return true;
+        }
+        return std::any_of(node.children().begin(), node.children().end(),
+                           [&](const auto& child) { return hides(*child, low, high); });
     }
     static bool descends(const Node* node, const Node* ancestor) {
         for (const Node* n = node; n; n = n->parent())
