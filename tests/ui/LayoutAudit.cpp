@@ -465,8 +465,9 @@ constexpr std::array kKept{
     KeptOverlap{"", "mi_zx", "copy/grid_position.png", "a formation slot's map of its open cells"},
     KeptOverlap{"", "mi_zx", "sp_gou", "the check mark on the formation in use"},
     // The island's pets walk about at random, each drawn in front of those standing higher: one passing in
-    // front hides another's name for a moment.
-    KeptOverlap{"", "sp_back/\"", "sp_back/pet_", "a pet walking in front of another's name"},
+    // front hides another's name for a moment, with its picture or its own name.
+    KeptOverlap{"", "sp_back/\"", "sp_back/pet", "a pet walking in front of another's name"},
+    KeptOverlap{"", "sp_back/\"", "sp_back/\"", "a pet's name passing in front of another's"},
 };
 
 std::span<const KeptOverlap> keptOverlaps() {
