@@ -5,12 +5,14 @@
 // any screen for a moment).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Data/Heroes/MainActorObj.h"
 #include "Classes/UI/Shell/MainScene.h"
+#include "Classes/UI/Town/UITown.h"
 #include "tests/ui/CampaignFixture.h"
 #include "tests/ui/LayoutAudit.h"
 
@@ -58,6 +60,24 @@ class AuditTest : public CampaignTest {
         window(pixels);
         MainScene::fitscreen(pixels);
         player.frames(2);
+    }
+
+    // Opens the town of that number as the current page.
+    UITown* openTown(int number) {
+        main->changeLayer(LT_TOWN, number, true);
+        player.frames(2);
+        return dynamic_cast<UITown*>(main->currentPage());
+    }
+    // Takes away every panel that was opened over the page since `before` was taken, and the hero strip.
+    void closeAllBut(const std::vector<Node*>& before) {
+        std::vector<Node*> added;
+        for (const auto& child : main->children())
+            if (std::find(before.begin(), before.end(), child.get()) == before.end() &&
+                child.get() != main->currentPage())
+                added.push_back(child.get());
+        for (Node* n : added) n->removeFromParent();
+        main->showtophero(false);
+        player.frames(1);
     }
 
     // Fails with each fault the audit finds on the running scene (or, with `only`, in that subtree).

@@ -501,6 +501,16 @@ constexpr std::array kKept{
     // broadest guards (the coral golem, the sea snake) reach under it, and it is drawn over them with its
     // shadow.
     KeptOverlap{"tower level", "tb_floors/AniSprite", "层\"", "a floor's number beside its guard"},
+    // On the favour screen a gift's count stands on a dark plate of its own in the picture's corner.
+    KeptOverlap{"", "icon/item/", "count_plate", "the plate of an icon's own count"},
+    // The leader's two skill buttons are the frames of the skill icons drawn on them, at one place.
+    KeptOverlap{"", "nd_actor/mi_", "icon/skill/", "a skill button's own icon"},
+    // The star chart marks its pressed chart button by a ring over it.
+    KeptOverlap{"", "m_chosemi/mi_chart", "nd_mid/ast_", "the marker of the pressed chart button"},
+    // The island's pets walk about at random, each drawn in front of those standing higher: one passing in
+    // front hides another's name for a moment, with its picture or its own name.
+    KeptOverlap{"", "sp_back/\"", "sp_back/pet", "a pet walking in front of another's name"},
+    KeptOverlap{"", "sp_back/\"", "sp_back/\"", "a pet's name passing in front of another's"},
 };
 
 std::span<const KeptOverlap> keptOverlaps() {

@@ -17,25 +17,9 @@ namespace {
 
 class LayoutAuditTownTest : public AuditTest {
   protected:
-    UITown* openTown(int number) {
-        main->changeLayer(LT_TOWN, number, true);
-        player.frames(2);
-        return dynamic_cast<UITown*>(main->currentPage());
-    }
     // What a door of the column shows: the name of its picture.
     static std::string cellDoor(const TableViewCell& cell) {
         return cell.children().empty() ? std::string() : cell.children().front()->name();
-    }
-    // Takes away every panel that was opened over the page since `before` was taken, and the hero strip.
-    void closeAllBut(const std::vector<Node*>& before) {
-        std::vector<Node*> added;
-        for (const auto& child : main->children())
-            if (std::find(before.begin(), before.end(), child.get()) == before.end() &&
-                child.get() != main->currentPage())
-                added.push_back(child.get());
-        for (Node* n : added) n->removeFromParent();
-        main->showtophero(false);
-        player.frames(1);
     }
     // What the town hit-tests itself: the townsmen and the portal's gate.
     static std::vector<const Node*> figures(UITown& town) {
@@ -91,6 +75,36 @@ TEST_F(LayoutAuditTownTest, EveryTownsmansTalk) {
                     if (auto* talk = dynamic_cast<UINpcTalk*>(child.get())) talk->cb_close(nullptr);
                 player.frames(1);
             }
+        }
+    }
+}
+
+// Each door of the column opens its screen over the town: the screen as it first shows.
+TEST_F(LayoutAuditTownTest, EveryDoorOfTheColumn) {
+    for (Size size : kAuditSizes) {
+        atSize(size);
+        UITown* town = openTown(1);
+        ASSERT_NE(town, nullptr);
+        const int doors = town->column()->cellCount();
+        ASSERT_GE(doors, 10);
+        for (int door = 0; door < doors; ++door) {
+            town = openTown(1);
+            std::vector<Node*> before;
+            for (const auto& child : main->children()) before.push_back(child.get());
+            TableView* column = town->column();
+            TableViewCell* cell = nullptr;
+            for (Vec2 end : {column->maxOffset(), column->minOffset()}) {
+                column->setContentOffset(end);
+                player.frames(1);
+                cell = column->cellAtIndex(door);
+                if (cell && column->hitTest(Player::middle(*cell))) break;
+            }
+            ASSERT_NE(cell, nullptr) << door;
+            const std::string screen = "door " + cellDoor(*cell) + " " + sizeName(size);
+            player.tapAt(Player::middle(*cell));
+            player.frames(3);
+            expectClean(screen);
+            closeAllBut(before);
         }
     }
 }

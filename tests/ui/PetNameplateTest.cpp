@@ -1,5 +1,5 @@
-// An island pet's name and its in-use tag hang under its feet, one under the other, and a tap on the pet's
-// body opens its details.
+// An island pet's name and its in-use tag hang under its feet, one under the other, lifted at the island's
+// foot to stay in the window, and a tap on the pet's body opens its details.
 #include <gtest/gtest.h>
 
 #include "Classes/UI/Pets/PetNode.h"
@@ -33,6 +33,9 @@ TEST_F(PetNameplateTest, NameAndTagHangUnderThePetAndATapOnItsBodyOpensIt) {
     for (const auto& child : node->children())
         if (auto* label = dynamic_cast<Label*>(child.get()); label && label != node->lb_eq) name = label;
     ASSERT_NE(name, nullptr);
+    node->stopAllActions();
+    node->setPositionY(120);
+    player.frames(1);
 
     const float feet = node->toWorld({0, 0}).y;
     const Span nameSpan = worldSpan(*name);
@@ -49,8 +52,18 @@ TEST_F(PetNameplateTest, NameAndTagHangUnderThePetAndATapOnItsBodyOpensIt) {
         EXPECT_NEAR(middle, node->toWorld({0, 0}).x, 0.5f) << label->text();
     }
 
+    // At the island's foot, the name and the tag are lifted, still one under the other, to stay whole
+    // in the window.
+    node->setPositionY(0);
+    player.frames(1);
+    const Span lowName = worldSpan(*name), lowTag = worldSpan(*node->lb_eq);
+    EXPECT_GE(lowTag.low, 4);
+    EXPECT_LT(lowTag.high, lowName.low);
+    EXPECT_FLOAT_EQ(name->positionY(), 10);
+
     // A tap on the pet's body, above its feet, opens its details.
-    node->stopAllActions();
+    node->setPositionY(120);
+    player.frames(1);
     player.tapAt(node->toWorld({0, 30}));
     EXPECT_EQ(island()->curpet, pet);
 }

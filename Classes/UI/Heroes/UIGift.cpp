@@ -264,6 +264,7 @@ void UIGift::badgecount(IconItem& icon) {
     const Size text = count->contentSize();
     auto plate = LayerColor::create({14, 42, 71, 220}, {text.width + 2 * kPad, text.height});
     plate->setPosition(kCorner.x - text.width - kPad, kCorner.y);
+    plate->setName("count_plate");
     icon.addChild(plate, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/UI/Pets/PetNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Classes/Common/CommonHelper.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr float kNameSize = 18, kTagSize = 14;
 constexpr float kNameY = 10, kTagY = 28;
 constexpr float kTagGap = 6;  // between the name's plate and the tag's
+// A label's plate reaches this share of the label's height below it; the lowest plate stays this far
+// above the island's bottom edge.
+constexpr float kPlateOut = 0.15f;
+constexpr float kBottomMargin = 6;
 constexpr Color3B kTagColour{0, 255, 0};
 // A decision starts a walk when the draw mod 100 is above this (49 chances in 100).
 constexpr int kStayUpTo = 50;
@@ -66,18 +71,14 @@ void PetNode::setdata(PetObj* shown) {
     Label* name = addChild(Label::create(text, "Arial", kNameSize));
     name->setColor(petkit::qualityColour(*pet));
     name->setPositionY(kNameY);
-    // The name hangs from its line down under the feet, so that it never covers the pet.
-    name->setAnchor({0.5f, 1});
     petkit::addPlate(*name);
+    name_ = name;
 
     lb_eq = addChild(Label::create("装备中", "Arial", kTagSize));
     lb_eq->setColor(kTagColour);
     lb_eq->setPositionY(kTagY);
-    // The tag hangs from its line down to just under the name.
-    const float nameFoot = kNameY - name->contentSize().height;
-    if (const float tall = lb_eq->contentSize().height; tall > 0)
-        lb_eq->setAnchor({0.5f, (kTagY - (nameFoot - kTagGap - tall)) / tall});
     petkit::addPlate(*lb_eq);
+    hangtags();
 
     TouchListener* listener = name->addTouchListener(false);
     listener->onBegan = [this, name](const Touch& touch) {
@@ -96,6 +97,7 @@ void PetNode::setdata(PetObj* shown) {
 
 void PetNode::showeq(const std::any&) {
     if (lb_eq && pet) lb_eq->setVisible(UIPet::slotOf(*pet) == pet);
+    hangtags();
 }
 
 void PetNode::ruku(const std::any& object) {
@@ -103,8 +105,24 @@ void PetNode::ruku(const std::any& object) {
     if (stored && *stored == pet) removeFromParent();
 }
 
+void PetNode::hangtags() {
+    if (!name_ || !lb_eq) return;
+    // The name hangs from its line down under the feet, so that it never covers the pet, and the tag
+    // hangs on under the name. A pet standing low on the island lifts both, so that they stay whole
+    // above the island's bottom edge, which is the window's.
+    const float nameTall = name_->contentSize().height, tagTall = lb_eq->contentSize().height;
+    if (nameTall <= 0 || tagTall <= 0) return;
+    const float hang = nameTall + (lb_eq->visible() ? kTagGap + tagTall : 0) + kPlateOut * nameTall;
+    const float room = positionY() + kNameY - kBottomMargin;
+    const float lift = std::max(0.0f, hang - room);
+    const float nameFoot = kNameY - nameTall + lift;
+    name_->setAnchor({0.5f, (kNameY - nameFoot) / nameTall});
+    lb_eq->setAnchor({0.5f, (kTagY - (nameFoot - kTagGap - tagTall)) / tagTall});
+}
+
 void PetNode::update(float dt) {
     setLocalZOrder(static_cast<int>(kDepth - positionY()));
+    hangtags();
     timer += dt;
     if (timer > kDecisionTime) {
         juece();

@@ -37,6 +37,8 @@ class PetNode : public vorlan::Node {
     // juece: one walk decision.
     void juece();
     void setstand();
+    // Anchors the name and the tag under the feet, lifted where the island's bottom edge is near.
+    void hangtags();
     void update(float dt) override;
 
     // A random point of the island, x drawn first.
@@ -50,4 +52,7 @@ class PetNode : public vorlan::Node {
     Json::Value standjson;
     Json::Value runjson;
     AniSprite* ani = nullptr;
+
+  private:
+    vorlan::Label* name_ = nullptr;  // the name and level, "%sLV.%d"
 };

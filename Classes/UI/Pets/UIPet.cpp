@@ -95,6 +95,9 @@ void UIPet::onEnter() {
     if (nd_down) {
         nd_down->setVisible(false);
         nd_detail = nd_down->addChild(Node::create());
+        // While the details are open, taps on the island's pets are ignored: the panel takes every touch
+        // that its own buttons and lists leave.
+        kit::makeModal(*nd_down);
     }
     addpets();
     for (Node* node : std::initializer_list<Node*>{lb_manli, lb_lingmin, lb_zhihui, lb_tizhi, lb_exp, lb_jexp,
