@@ -305,8 +305,6 @@ TEST_F(LayoutAuditGearTest, StrengtheningOnEveryTabWithItsDetailViews) {
 }
 
 TEST_F(LayoutAuditGearTest, RefiningInEachMode) {
-    data->pushactor(12001);
-    ActorObj* mate = data->actorcangkuvec.back().get();
     for (Size size : kAuditSizes) {
         atSizeInTown(size);
         const std::string at = " " + sizeName(size);
@@ -328,7 +326,6 @@ TEST_F(LayoutAuditGearTest, RefiningInEachMode) {
         ui->showright(weapon);
         player.frames(1);
         expectClean("transfer, the source chosen" + at);
-        (void)mate;
         closeAll();
     }
 }
