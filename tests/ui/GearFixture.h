@@ -20,6 +20,7 @@
 #include "Classes/UI/Widgets/UITopHero.h"
 #include "tests/ui/CampaignFixture.h"
 #include "tests/ui/DetailButton.h"
+#include "tests/ui/NodeWalk.h"
 
 namespace vorlan::testing {
 
@@ -37,11 +38,7 @@ class GearTest : public CampaignTest {
     // The open panel of class P on the main scene (or anywhere below it), or null.
     template <class P>
     P* panel() const {
-        P* found = nullptr;
-        walk(main, [&](Node& n) {
-            if (!found) found = dynamic_cast<P*>(&n);
-        });
-        return found;
+        return firstBelow<P>(main);
     }
 
     // Presses the visible button of that layout name.
@@ -142,9 +139,7 @@ class GearTest : public CampaignTest {
 
     template <class F>
     static void walk(Node* n, const F& f) {
-        if (!n) return;
-        f(*n);
-        for (const auto& c : n->children()) walk(c.get(), f);
+        walkBelow(n, f);
     }
 
   private:

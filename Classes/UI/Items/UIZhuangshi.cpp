@@ -84,6 +84,7 @@ LayoutTable<UIZhuangshi> UIZhuangshi::layout() {
         {"nd_qianghua", &UIZhuangshi::nd_qianghua},
         {"nd_jinglian", &UIZhuangshi::nd_jinglian},
         {"nd_mu", &UIZhuangshi::nd_mu},
+        {"nd_suits", &UIZhuangshi::nd_suits},
         {"lb_qh1", &UIZhuangshi::lb_qh1},
         {"lb_qh2", &UIZhuangshi::lb_qh2},
         {"lb_jc1", &UIZhuangshi::lb_jc1},
@@ -140,6 +141,7 @@ void UIZhuangshi::openTab(Mode mode) {
     setShown(nd_qianghua, mode == kEnhance);
     setShown(nd_jinglian, mode == kRefine);
     setShown(table_, mode != kEnhance);
+    setShown(nd_suits, mode != kEnhance);
     mode_ = mode;
     chosen_ = nullptr;
 }

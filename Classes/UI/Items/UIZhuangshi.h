@@ -70,6 +70,7 @@ class UIZhuangshi : public CCBLayerBase {
     vorlan::Node* nd_qianghua = nullptr;  // the enhance panel
     vorlan::Node* nd_jinglian = nullptr;  // the refine panel
     vorlan::Node* nd_mu = nullptr;        // the tab menu
+    vorlan::Node* nd_suits = nullptr;     // the suit list's backdrop and hint, shown with the list
     vorlan::Label* lb_qh1 = nullptr;
     vorlan::Label* lb_qh2 = nullptr;
     vorlan::Label* lb_jc1 = nullptr;  // jiacheng: bonus

@@ -23,8 +23,9 @@ std::string plusLevel(int level) {
 
 LayoutTable<QianghuaCell> QianghuaCell::layout() {
     return {
-        {"lb_lv", &QianghuaCell::lb_lv}, {"lb_name", &QianghuaCell::lb_name}, {"sp_cz", &QianghuaCell::sp_cz},
-        {"sp_st", &QianghuaCell::sp_st}, {"cb_call", &QianghuaCell::cb_call},
+        {"lb_lv", &QianghuaCell::lb_lv},     {"lb_name", &QianghuaCell::lb_name},
+        {"sp_cz", &QianghuaCell::sp_cz},     {"sp_st", &QianghuaCell::sp_st},
+        {"mi_call", &QianghuaCell::mi_call}, {"cb_call", &QianghuaCell::cb_call},
     };
 }
 
@@ -37,14 +38,16 @@ void QianghuaCell::fill(const std::string& level, const std::string& name, int q
     auto frame = Sprite::createWithFrame(frameName);
     frame->setAnchor({0, 0});
     frame->setPosition(kIconAt);
-    addChild(frame);
+    // The row's parts lie on its tap area, whose picture is the row's plate.
+    Node* plate = mi_call ? static_cast<Node*>(mi_call) : this;
+    plate->addChild(frame);
     // The picture is a little smaller than its frame: it sits in the frame's middle.
     auto picture = Sprite::create(IconItem::kItemFolder + icon);
     picture->setAnchor({0, 0});
     const Size room = frame->contentSize(), own = picture->contentSize();
     picture->setPosition(kIconAt.x + std::max(0.0f, (room.width - own.width) / 2),
                          kIconAt.y + std::max(0.0f, (room.height - own.height) / 2));
-    addChild(picture);
+    plate->addChild(picture);
 }
 
 void QianghuaCell::setdata(EquipObj* piece, bool gilding) {

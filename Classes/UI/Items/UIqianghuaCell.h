@@ -38,6 +38,8 @@ class QianghuaCell : public CCBLayerBase {
     vorlan::Label* lb_name = nullptr;
     vorlan::Sprite* sp_cz = nullptr;  // the strengthening mark of ordinary rows
     vorlan::Sprite* sp_st = nullptr;  // the star of gilding rows
+    vorlan::MenuItem* mi_call =
+        nullptr;  // the tap area, whose picture is the row's plate; the parts lie on it
 
   private:
     void fill(const std::string& level, const std::string& name, int quality, const std::string& icon);
