@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "Classes/Data/GameData.h"
@@ -31,6 +32,7 @@ class AuditTest : public CampaignTest {
 
     void SetUp() override {
         CampaignTest::SetUp();
+        auditCount() = {};
         startNewGame("vorlan-audit", kLeader);
         data->secondConfirm = false;
         stock();
@@ -88,6 +90,14 @@ class AuditTest : public CampaignTest {
         main->removeChildByTag(MainScene::kTipTag);
         for (const std::string& fault : auditLayout(screen, only, keptOverlaps(), figures))
             ADD_FAILURE() << fault;
+    }
+
+    // Says how much the tour audited: screens (one state at one size each) and the things judged on them.
+    void TearDown() override {
+        AuditCount& count = auditCount();
+        std::printf("layout audit: %d screens, %d things judged\n", count.screens, count.items);
+        count = {};
+        CampaignTest::TearDown();
     }
 
     NarrowFitOnExit narrowFit;
