@@ -137,11 +137,13 @@ class LayoutAuditGearTest : public AuditTest {
         player.frames(1);
     }
 
-    // What the town's icon column leaves to the panels opened from it: everything of the panel (below
-    // `root`) ends left of the column, which stays where it is while they are open.
+    // What the town's icon column leaves to the panels opened from it: while the column shows, everything
+    // of the panel (below `root`) ends left of it. (Under a box that takes every touch the town puts the
+    // column away.)
     void expectClearOfColumn(const std::string& screen, const Node* root) {
         auto* town = dynamic_cast<UITown*>(main->currentPage());
         ASSERT_NE(town, nullptr);
+        if (!town->column()->visibleOnStage()) return;
         const float column = town->column()->toWorld({0, 0}).x;
         const float window = static_cast<float>(MainScene::offwidth) + 1024;
         for (const AuditItem& item : auditItems()) {

@@ -173,6 +173,25 @@ TEST_F(TownSightTest, TheColumnsScrollBarFollowsTheColumn) {
 }
 
 // The pets stand behind the leader at the start, one behind the other, not over his legs or his mount.
+// While a box that takes every touch stands over the town, the column's doors are out of reach: the town
+// puts them away with their scroll bar, so no box is drawn half over them, and brings them back after.
+TEST_F(TownSightTest, TheColumnStepsAsideUnderABoxThatTakesEveryTouch) {
+    UITown* town = openTown(1);
+    ASSERT_NE(town, nullptr);
+    player.frames(1);
+    ASSERT_TRUE(town->column()->visibleOnStage());
+    main->messagebox(true, {}, "出航吗", "提示");
+    player.frames(1);
+    EXPECT_FALSE(town->column()->visibleOnStage());
+    EXPECT_FALSE(town->scrollthumb()->visibleOnStage());
+    MsgBox* box = panel<MsgBox>();
+    ASSERT_NE(box, nullptr);
+    box->cb_close(nullptr);
+    player.frames(2);
+    EXPECT_TRUE(town->column()->visibleOnStage());
+    EXPECT_TRUE(town->scrollthumb()->visibleOnStage());
+}
+
 TEST_F(TownSightTest, ThePetsStandAtTheLeadersHeel) {
     GameData* data = GameData::getIns();
     data->pushpet(1001);

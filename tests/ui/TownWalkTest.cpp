@@ -121,6 +121,8 @@ TEST_F(TownWalkTest, TheMenuColumnOpensItsScreens) {
         for (const auto& child : main->children())
             if (auto* panel = dynamic_cast<Panel*>(child.get())) {
                 panel->removeFromParent();
+                // The column, put away under the screen, is back for the next frame.
+                player.frames(1);
                 return true;
             }
         return false;

@@ -233,13 +233,32 @@ void UITown::buildcolumn() {
     track->setAnchor({0.5f, 0});
     track->setPosition(x, 0);
     track->setScale(1, kColumnSize.height / track->contentSize().height);
-    addChild(track, 1);
+    scrolltrack_ = addChild(track, 1);
     auto thumb = Sprite::create("Town/column_thumb.png");
     thumb->setAnchor({0.5f, 0.5f});
     thumb->setPositionX(x);
     scrollthumb_ = addChild(thumb, 1);
     column_->onScroll = [this](ScrollView&) { showcolumnhints(); };
     showcolumnhints();
+    schedule([this](float) { showcolumn(); }, 0, "column");
+}
+
+// The doors are out of reach while a box that takes every touch stands over the town: they are put away,
+// with their scroll bar, until it goes, so that no box is ever drawn half over them.
+void UITown::showcolumn() {
+    bool covered = false;
+    for (const TouchListener* listener : Director::shared().touches().listeners()) {
+        const Node* box = listener->node();
+        if (!listener->claimsEverything || !box || !box->running() || !box->visibleOnStage()) continue;
+        bool mine = false;
+        for (const Node* n = box; n && !mine; n = n->parent()) mine = n == this;
+        if (!mine) {
+            covered = true;
+            break;
+        }
+    }
+    for (Node* part : std::initializer_list<Node*>{column_, scrolltrack_, scrollthumb_})
+        if (part) part->setVisible(!covered);
 }
 
 void UITown::showcolumnhints() {

@@ -63,6 +63,7 @@ class UITown : public vorlan::Layer {
     void buildcolumn();
     void buildmenu();
     void showcolumnhints();
+    void showcolumn();
     bool touchbegan(const vorlan::Touch& touch);
     NpcSprite* npcAt(vorlan::Vec2 point) const;
     vorlan::Vec2 besideOf(const NpcSprite& npc) const;
@@ -80,6 +81,7 @@ class UITown : public vorlan::Layer {
     std::unique_ptr<kit::ListSource> columnsource_;
     vorlan::TableView* column_ = nullptr;
     vorlan::Sprite* scrollthumb_ = nullptr;  // the column's scroll bar
+    vorlan::Sprite* scrolltrack_ = nullptr;  // and the groove it runs in
     float columntop_ = 0;                    // the column's offset at its first door and at its last
     float columnend_ = 0;
     vorlan::Node* map_ = nullptr;
