@@ -57,10 +57,6 @@ Ptr<Sprite> picture(const std::string& path) {
     return Sprite::create(file);
 }
 
-void wholeFrame(const std::string& frameName, const std::string& file) {
-    SpriteFrameCache::shared().addWholePicture(frameName, file);
-}
-
 Json::Value copyFile(int copyId) {
     char path[64];
     std::snprintf(path, sizeof path, "Data/copy/copy_%d.json", copyId);

@@ -41,8 +41,6 @@ void arm(AniSprite& figure, std::function<void()> open);
 std::unique_ptr<vorlan::Action> bounce();
 // A picture the maps name as ".jpg": the pictures are built as PNG under the same name.
 vorlan::Ptr<vorlan::Sprite> picture(const std::string& path);
-// Registers a frame showing the whole picture fight/NAME or another folder's, once.
-void wholeFrame(const std::string& frameName, const std::string& file);
 // The copy file "Data/copy/copy_<id>.json"; an empty object when it is missing or damaged.
 Json::Value copyFile(int copyId);
 // The members of a table entry by id in decimal; null when the table or entry is missing.

@@ -128,8 +128,8 @@ void UICopyHero::buildTitle() {
 }
 
 void UICopyHero::buildLeaveButton() {
-    mapkit::wholeFrame(kLeaveNormal, std::string("fight/") + kLeaveNormal);
-    mapkit::wholeFrame(kLeaveSelected, std::string("fight/") + kLeaveSelected);
+    SpriteFrameCache::shared().addWholePicture(kLeaveNormal, std::string("fight/") + kLeaveNormal);
+    SpriteFrameCache::shared().addWholePicture(kLeaveSelected, std::string("fight/") + kLeaveSelected);
     auto button = MenuItem::create(
         kLeaveNormal, kLeaveSelected, {}, [this](Node*) { leave(); }, true);
     button->setName("mi_leave");

@@ -71,8 +71,8 @@ int UIJianyu::reachedLevel(int progress) {
 void UIJianyu::onEnter() {
     if (entered_) return;
     entered_ = true;
-    mapkit::wholeFrame(kStairs, std::string("jianyu/") + kStairs);
-    mapkit::wholeFrame(kHeroBg, std::string("jianyu/") + kHeroBg);
+    SpriteFrameCache::shared().addWholePicture(kStairs, std::string("jianyu/") + kStairs);
+    SpriteFrameCache::shared().addWholePicture(kHeroBg, std::string("jianyu/") + kHeroBg);
     if (sp_back) sp_back->setScaleX(MainScene::offscale);
     if (nd_rightm) nd_rightm->setPositionX(static_cast<float>(MainScene::offwidth));
     source_ = std::make_unique<kit::ListSource>(
