@@ -17,6 +17,7 @@
 #include "Classes/UI/Town/UINpcTalk.h"
 #include "Classes/UI/Town/UITaskHelp.h"
 #include "Classes/UI/Widgets/AniSprite.h"
+#include "Classes/UI/Widgets/Kit.h"
 #include "Classes/UI/Widgets/MsgBox.h"
 #include "tests/ui/TownFixture.h"
 
@@ -190,6 +191,12 @@ TEST_F(TownSightTest, TheColumnStepsAsideUnderABoxThatTakesEveryTouch) {
     player.frames(2);
     EXPECT_TRUE(town->column()->visibleOnStage());
     EXPECT_TRUE(town->scrollthumb()->visibleOnStage());
+    // A pop-up that closes on the next touch and lets that touch through leaves the doors in reach.
+    Node* popup = main->addChild(Node::create(), MainScene::kZDialog);
+    kit::closeOnNextTouch(*popup, false);
+    player.frames(2);
+    EXPECT_TRUE(town->column()->visibleOnStage());
+    popup->removeFromParent();
 }
 
 TEST_F(TownSightTest, ThePetsStandAtTheLeadersHeel) {

@@ -35,7 +35,7 @@ class UIBattleMain : public vorlan::Layer {
     static constexpr int kZResult = 999999;
     static constexpr int kSkipPrice = 10;
     static constexpr float kSlowSpeed = 1.5f, kFastSpeed = 2.0f;
-    // The speed in use, shown above the speed button.
+    // The speed in use, shown beside the speed button.
     static constexpr const char* kSpeedState = "速度×%g";
 
     UIBattleMain();

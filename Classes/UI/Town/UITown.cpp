@@ -249,7 +249,10 @@ void UITown::showcolumn() {
     bool covered = false;
     for (const TouchListener* listener : Director::shared().touches().listeners()) {
         const Node* box = listener->node();
-        if (!listener->claimsEverything || !box || !box->running() || !box->visibleOnStage()) continue;
+        // A pop-up that closes on the next touch and lets it through leaves the doors in reach.
+        if (!listener->claimsEverything || !listener->swallow || !box || !box->running() ||
+            !box->visibleOnStage())
+            continue;
         bool mine = false;
         for (const Node* n = box; n && !mine; n = n->parent()) mine = n == this;
         if (!mine) {
