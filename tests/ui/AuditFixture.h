@@ -70,6 +70,12 @@ class AuditTest : public CampaignTest {
         player.frames(2);
         return dynamic_cast<UITown*>(main->currentPage());
     }
+    // What stands on the main scene now, to close what is opened after it.
+    std::vector<Node*> shownOnMain() const {
+        std::vector<Node*> out;
+        for (const auto& child : main->children()) out.push_back(child.get());
+        return out;
+    }
     // Takes away every panel that was opened over the page since `before` was taken, and the hero strip.
     void closeAllBut(const std::vector<Node*>& before) {
         std::vector<Node*> added;

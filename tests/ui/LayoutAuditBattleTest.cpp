@@ -61,22 +61,12 @@ class LayoutAuditBattleTest : public AuditTest {
     }
     // Takes away everything opened over the page since the test began, talks and the hero strip with it.
     void closeAll() {
-        std::vector<Node*> added;
-        for (const auto& child : main->children())
-            if (std::find(kept.begin(), kept.end(), child.get()) == kept.end() &&
-                child.get() != main->currentPage())
-                added.push_back(child.get());
-        for (Node* n : added) n->removeFromParent();
-        main->showtophero(false);
-        player.frames(1);
+        closeAllBut(kept);
         for (const auto& child : main->children())
             if (dynamic_cast<TalkNormal*>(child.get())) child->removeFromParent();
         player.frames(1);
     }
-    void remember() {
-        kept.clear();
-        for (const auto& child : main->children()) kept.push_back(child.get());
-    }
+    void remember() { kept = shownOnMain(); }
     // A page of the map kind to open panels on (the town, whose own tour is elsewhere).
     Node* page() {
         if (main->currentType() != LT_TOWN) main->changeLayer(LT_TOWN, 1, false);

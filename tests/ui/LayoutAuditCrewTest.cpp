@@ -239,8 +239,7 @@ TEST_F(LayoutAuditCrewTest, EveryCrewScreenAtBothEndsOfItsLists) {
         atSize(size);
         for (const Tour& tour : tours) {
             openTown(1);
-            std::vector<Node*> before;
-            for (const auto& child : main->children()) before.push_back(child.get());
+            const std::vector<Node*> before = shownOnMain();
             opened.clear();
             tour.walk([&](const std::string& state) {
                 player.frames(2);

@@ -122,8 +122,7 @@ class LayoutAuditGearTest : public AuditTest {
     // Sizes the window and opens the town anew, laid out for that size.
     void atSizeInTown(Size size) {
         atSize(size);
-        main->changeLayer(LT_TOWN, 1, true);
-        player.frames(2);
+        openTown(1);
     }
 
     // Takes away every panel opened over the town and the hero strip.

@@ -89,8 +89,7 @@ TEST_F(LayoutAuditTownTest, EveryDoorOfTheColumn) {
         ASSERT_GE(doors, 10);
         for (int door = 0; door < doors; ++door) {
             town = openTown(1);
-            std::vector<Node*> before;
-            for (const auto& child : main->children()) before.push_back(child.get());
+            const std::vector<Node*> before = shownOnMain();
             TableView* column = town->column();
             TableViewCell* cell = nullptr;
             for (Vec2 end : {column->maxOffset(), column->minOffset()}) {
